@@ -1,5 +1,7 @@
 #include "memo_lines.h"
 
+#include "text_basics.h"
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -20,14 +22,11 @@ void selectText(QTextCursor& cursor, const QTextBlock& block) {
 // A line holds no line break: one that came with the text (an element pasted into the editable
 // code box) would split it into two blocks, and the array steps would then count and edit the
 // wrong lines. It stands as a space instead.
-QString asOneLine(const std::u32string& text) {
-    QString line = QString::fromStdU32String(text);
-    for (QChar& c : line) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    }
-    return line;
+QString asOneLine(std::u32string text) {
+    for (char32_t& c : text)
+        if (tamrik::isLineBreak(c))
+            c = U' ';
+    return QString::fromStdU32String(text);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "array_inverter.h"
 
-#include "code_format.h"
+#include "text_basics.h"
 
 #include <algorithm>
 
@@ -12,9 +12,6 @@ constexpr std::size_t kBareLength = 8;
 // Zero-based indices: digits at positions 2 to 11 are inverted, from position 12 on copied.
 constexpr std::size_t kFirstInverted = 1;
 constexpr std::size_t kLastInverted = 10;
-
-constexpr char32_t kLineSeparator = 0x2028;
-constexpr char32_t kParagraphSeparator = 0x2029;
 
 char32_t inverted(char32_t digit) {
     return digit == U'0' ? U'1' : U'0';
@@ -57,9 +54,9 @@ std::vector<std::u32string> splitLines(const std::u32string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char32_t c = text[i];
-        if (c == U'\n' || c == U'\r' || c == kLineSeparator || c == kParagraphSeparator) {
+        if (isLineBreak(c)) {
             lines.emplace_back(text, start, i - start);
-            i += c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n' ? 2 : 1;
+            i += lineBreakLength(text, i);
             start = i;
         } else {
             ++i;

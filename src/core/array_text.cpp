@@ -1,5 +1,7 @@
 #include "array_text.h"
 
+#include "text_basics.h"
+
 namespace tamrik {
 
 namespace {
@@ -17,11 +19,6 @@ public:
 private:
     LineList& lines_;
 };
-
-std::u32string decimal(std::int32_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u32string(digits.begin(), digits.end());
-}
 
 // The counter wraps to negative after its largest value instead of overflowing.
 std::int32_t next(std::int32_t value) {
@@ -69,7 +66,7 @@ void appendElement(ArrayState& state, LineList& lines, const std::u32string& ele
         lines.add(state.precedingLine);
 
     // Numbering step: the comment goes in at column 11 of the element's text.
-    lines.add(insertAt(element, kMarkColumn, kCommentLead + decimal(state.elementCounter)));
+    lines.add(insertAt(element, kMarkColumn, kCommentLead + decimalText(state.elementCounter)));
     lines.add(kClosingLine);
 
     state.arrayStarted = true;

@@ -28,9 +28,4 @@ std::u32string formatCode(int byte, CodeFormat format) {
     return decimalText(byte);
 }
 
-std::u32string decimalText(long long value) {
-    const std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
-}
-
 } // namespace tamrik

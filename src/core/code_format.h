@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parsed.h"
+#include "text_basics.h"
 
 #include <string>
 #include <string_view>
@@ -15,8 +16,5 @@ enum class CodeFormat { Bin, Hex, Dec };
 Parsed<CodeFormat> parseCodeFormat(std::u32string_view text);
 
 std::u32string formatCode(int byte, CodeFormat format);
-
-// Decimal digits of a non-negative number, without leading zeros.
-std::u32string decimalText(long long value);
 
 } // namespace tamrik

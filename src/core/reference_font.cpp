@@ -35,7 +35,7 @@ std::optional<SegmentSet> glyph(char32_t c) {
             continue;
         SegmentSet lit = 0;
         for (char letter : g.segments)
-            lit |= static_cast<SegmentSet>(1u << (letter - 'A'));
+            lit |= bitOf(*segmentOfLetter(static_cast<char32_t>(letter)));
         return lit;
     }
     return std::nullopt;

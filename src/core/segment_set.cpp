@@ -23,11 +23,11 @@ Parsed<SegmentSet> parseSegments(std::u32string_view text) {
         return Parsed<SegmentSet>::fail(U"no segments given (write \"none\" for a dark digit)");
     SegmentSet set = 0;
     for (char32_t c : text) {
-        const char32_t upper = c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
-        if (upper < U'A' || upper > U'H')
+        const std::optional<Segment> segment = segmentOfLetter(c);
+        if (!segment)
             return Parsed<SegmentSet>::fail(U"segment letter " + describeCharacter(c) +
                                             U" is not one of A-H");
-        set |= static_cast<SegmentSet>(1u << (upper - U'A'));
+        set |= bitOf(*segment);
     }
     return Parsed<SegmentSet>::ok(set);
 }

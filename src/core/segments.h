@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace tamrik {
 
@@ -17,6 +18,13 @@ constexpr int index(Segment s) {
 }
 constexpr char letter(Segment s) {
     return static_cast<char>('A' + index(s));
+}
+// A segment letter A-H in either case; nothing for any other character.
+constexpr std::optional<Segment> segmentOfLetter(char32_t c) {
+    const char32_t upper = c >= U'a' && c <= U'h' ? c - U'a' + U'A' : c;
+    if (upper < U'A' || upper > U'H')
+        return std::nullopt;
+    return static_cast<Segment>(upper - U'A');
 }
 
 // The bit each segment drives: A in bit 7 down to H in bit 0, or mirrored with A in bit 0.

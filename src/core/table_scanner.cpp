@@ -25,9 +25,6 @@ bool isHexDigit(char32_t c) {
 bool isWordCharacter(char32_t c) {
     return isDigit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'_';
 }
-bool isLineBreak(char32_t c) {
-    return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029;
-}
 
 int digitValue(char32_t c) {
     if (isDigit(c))
@@ -176,9 +173,7 @@ public:
 
 private:
     void skipLineBreak() {
-        const bool crlf =
-            text_[pos_] == U'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == U'\n';
-        pos_ += crlf ? 2 : 1;
+        pos_ += lineBreakLength(text_, pos_);
         ++line_;
     }
 

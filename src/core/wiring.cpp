@@ -42,13 +42,13 @@ Parsed<Wiring> parseWiring(std::u32string_view text) {
     SegmentSet seen = 0;
     for (std::size_t bit = 0; bit < kSegmentCount; ++bit) {
         const char32_t c = text[bit];
-        const char32_t upper = c >= U'a' && c <= U'h' ? c - U'a' + U'A' : c;
-        if (upper < U'A' || upper > U'H')
+        const std::optional<Segment> segment = segmentOfLetter(c);
+        if (!segment)
             return Parsed<Wiring>::fail(named + U": " + describeCharacter(c) +
                                         U" is not a segment letter A-H");
-        const Segment s = static_cast<Segment>(upper - U'A');
+        const Segment s = *segment;
         if (isLit(seen, s))
-            return Parsed<Wiring>::fail(named + U" names " + std::u32string(1, upper) +
+            return Parsed<Wiring>::fail(named + U" names " + std::u32string(1, letter(s)) +
                                         U" twice; each of A-H must appear once");
         seen |= bitOf(s);
         wiring.onBit[bit] = s;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tamrik {
+
+// Decimal digits of a number, with "-" before a negative one and no leading zeros.
+std::u32string decimalText(long long value);
+
+// The characters a Qt text box and a Windows EDIT both turn into a new line: "\n", "\r" (alone
+// or before "\n"), U+2028 and U+2029. Every reader of lines splits at exactly these.
+constexpr bool isLineBreak(char32_t c) {
+    return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029;
+}
+
+// How many characters the line break at text[i] takes: 2 for "\r\n", 1 for the others.
+inline std::size_t lineBreakLength(const std::u32string_view text, std::size_t i) {
+    return text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n' ? 2 : 1;
+}
+
+} // namespace tamrik
