@@ -10,8 +10,9 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb x11-xkb-utils x11-utils xdotool xclip openbox
-    # Windows compile check of the platform files and the resource script
-    mingw-w64 icoutils
+    # the Windows program: MinGW-w64 cross compilers, GoogleTest's sources for its core tests,
+    # Wine to run them
+    mingw-w64 icoutils googletest wine64
     # the Debian package (CPack asks dpkg-shlibdeps for the library dependencies)
     dpkg-dev
     # fonts the windows ask for: Times New Roman's and Tahoma's metric twins
