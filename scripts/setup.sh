@@ -10,6 +10,8 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb x11-xkb-utils x11-utils xdotool xclip openbox
+    # screenshots of the Windows program's walk under Wine (xwd)
+    x11-apps
     # the Windows program: MinGW-w64 cross compilers, GoogleTest's sources for its core tests,
     # Wine to run them
     mingw-w64 icoutils googletest wine64

@@ -13,6 +13,10 @@ start)
     # wait for them to close it.
     "$wineserver" -p60 </dev/null >/dev/null 2>&1 || true
     "$(dirname "$0")/wine-run.sh" wineboot --init </dev/null >/dev/null 2>&1
+    # Windows has Times New Roman; Wine here has its metric twin from fonts-liberation, which it
+    # does not pick on its own.
+    "$(dirname "$0")/wine-run.sh" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+        /v 'Times New Roman' /t REG_SZ /d 'Liberation Serif' /f </dev/null >/dev/null 2>&1
     ;;
 stop) "$wineserver" -k || true ;;
 *)

@@ -218,9 +218,10 @@ LRESULT Memo::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         pressed_ = true;
         break;
     case WM_LBUTTONUP: {
-        const LRESULT result = Window::onMessage(message, wParam, lParam);
+        // Decided before the EDIT's own handling, which releases the capture.
         const bool click = pressed_ && releasedInside(hwnd(), lParam);
         pressed_ = false;
+        const LRESULT result = Window::onMessage(message, wParam, lParam);
         if (click && onClick)
             onClick();
         return result;
