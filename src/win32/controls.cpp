@@ -173,6 +173,8 @@ EditBox::EditBox(const CreateArgs& args) : style_(args.style) {
         style |= ES_READONLY;
     attach(createChild(L"EDIT", style, WS_EX_CLIENTEDGE, args));
     liftTextLimit(hwnd());
+    // The font's own margins would leave "0b00000000" no room in a 113-pixel code box.
+    SendMessageW(hwnd(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(1, 1));
 }
 
 std::u32string EditBox::text() const {

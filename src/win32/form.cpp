@@ -41,12 +41,13 @@ Form::Form(const WindowSpec& spec, DWORD style, DWORD exStyle, HWND owner) : spe
     windowClass(className.c_str(), GetSysColorBrush(COLOR_BTNFACE), icon);
     const std::wstring title(spec.title);
     // WS_EX_CONTROLPARENT: Tab runs through the panels' controls too.
-    attach(CreateWindowExW(exStyle | WS_EX_CONTROLPARENT, className.c_str(), title.c_str(),
-                           style | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner,
-                           nullptr, GetModuleHandleW(nullptr), nullptr));
-    const SIZE outer = outerSize();
-    SetWindowPos(hwnd(), nullptr, 0, 0, outer.cx, outer.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    style |= WS_CLIPCHILDREN;
+    exStyle |= WS_EX_CONTROLPARENT;
+    RECT outer{0, 0, spec.clientWidth, spec.clientHeight};
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    attach(CreateWindowExW(exStyle, className.c_str(), title.c_str(), style, 0, 0,
+                           outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
+                           GetModuleHandleW(nullptr), nullptr));
     createControls();
     orderControls();
 }

@@ -46,27 +46,11 @@ fail() {
     exit 1
 }
 ok() { echo "ok   - $*"; }
-snapshot() { # name, window: the window's own rectangle of the screen
+snapshot() { # name, window: the window alone, as its X window holds it
     [[ -n ${E2E_ARTIFACTS:-} ]] || return 0
-    screenshot "$work/full.png" || return 0
-    eval "$(xdotool getwindowgeometry --shell "$2")"
-    python3 - "$work/full.png" "$E2E_ARTIFACTS/$1.png" "$X" "$Y" "$WIDTH" "$HEIGHT" <<'PY'
-import struct, sys, zlib
-src, dst, x, y, w, h = sys.argv[1], sys.argv[2], *map(int, sys.argv[3:])
-data = open(src, "rb").read()
-width, height = struct.unpack(">II", data[16:24])
-idat, pos = b"", 8
-while pos < len(data):
-    n = struct.unpack(">I", data[pos:pos + 4])[0]
-    if data[pos + 4:pos + 8] == b"IDAT":
-        idat += data[pos + 8:pos + 8 + n]
-    pos += 12 + n
-raw = zlib.decompress(idat)
-stride = width * 3 + 1
-rows = b"".join(b"\0" + raw[(y + r) * stride + 1 + x * 3:(y + r) * stride + 1 + (x + w) * 3] for r in range(h))
-def chunk(k, b): return struct.pack(">I", len(b)) + k + b + struct.pack(">I", zlib.crc32(k + b))
-open(dst, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-PY
+    # xwd -root shows an unmanaged Wine popup (the picker) black on Xvfb; -id reads it right.
+    xwd -id "$2" -silent >"$work/window.xwd" 2>/dev/null &&
+        python3 "$here/xwd_to_png.py" "$work/window.xwd" "$E2E_ARTIFACTS/$1.png"
 }
 
 expect_eq() { # what, actual, expected
@@ -177,7 +161,8 @@ click "$picker" $((4 + 233)) $((25 + 18))
 # The comma goes into column 11 of the previous element line, so "//" keeps its column.
 expect_eq "Memo3 after the cathode strip's fourth field twice" "$(read_box "$main" $memo3)" \
     "$(printf '%s\n' "flash char buf[ ] = {" "0x06      ,// 0" "0x06       // 1" "};" | head -c -1)"
-snapshot wine-element-picker "$main"
+snapshot wine-element-picker "$picker"
+snapshot wine-main-window-array "$main"
 
 # The picker follows the main window: it keeps its offset after the main window moves.
 offset() { # window a, window b: b's position minus a's
