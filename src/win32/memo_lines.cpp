@@ -64,18 +64,9 @@ void MemoLines::remove(int i) {
     LineSpan found;
     if (i < 0 || !tamrik::findLine(view(text), i, found))
         return;
-    if (found.next > found.end) {
-        // The line and the line break after it.
-        replace(found.begin, found.next, L"");
-    } else if (found.begin > 0) {
-        // The last line, with no break after it: the line break before it goes too.
-        std::size_t from = found.begin - 1;
-        if (from > 0 && text[from] == L'\n' && text[from - 1] == L'\r')
-            --from;
-        replace(from, found.end, L"");
-    } else {
-        replace(found.begin, found.end, L"");
-    }
+    // The line and its line break. A last line has none: the break before it then ends the
+    // text and begins no line, so the lines before it stay as they were (an empty one too).
+    replace(found.begin, found.next, L"");
 }
 
 void MemoLines::replaceLast(const std::u32string& text) {
