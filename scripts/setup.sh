@@ -15,6 +15,8 @@ packages=(
     # the Windows program: MinGW-w64 cross compilers, GoogleTest's sources for its core tests,
     # Wine to run them
     mingw-w64 icoutils googletest wine64
+    # the Windows installer
+    nsis
     # the Debian package (CPack asks dpkg-shlibdeps for the library dependencies)
     dpkg-dev
     # fonts the windows ask for: Times New Roman's and Tahoma's metric twins

@@ -5,6 +5,7 @@
 #include "Unit3_layout.h"
 
 #include "array_inverter.h"
+#include "code_boxes.h"
 #include "memo_lines.h"
 #include "number_inverter.h"
 #include "pictures.h"
@@ -164,14 +165,8 @@ void TForm3::HClick() {
 
 void TForm3::Timer1Timer() {
     const tamrik::CodeTexts codes = segments.texts();
-    Edit2.setText(codes.cathodeA7Bin);
-    Edit3.setText(codes.anodeA7Bin);
-    Edit4.setText(codes.cathodeA0Bin);
-    Edit5.setText(codes.anodeA0Bin);
-    Edit6.setText(codes.cathodeA7Hex);
-    Edit7.setText(codes.anodeA7Hex);
-    Edit8.setText(codes.cathodeA0Hex);
-    Edit9.setText(codes.anodeA0Hex);
+    for (const auto& [box, text] : tamrik::codeBoxTexts(codes))
+        control<win32::EditBox>(box).setText(*text);
     Timer1.setEnabled(false);
 }
 
