@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target tamrik
+cmake --build --preset windows --target tamrik tamrik_installer
 
 version=$(sed -n 's/^project(tamrik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 out=build-windows/package
@@ -17,6 +17,5 @@ cp build-windows/src/win32/tamrik.exe "$out/tamrik-$version/"
 sed 's/$/\r/' resources/README-windows.txt >"$out/tamrik-$version/README.txt"
 (cd "$out" && python3 -m zipfile -c "tamrik-$version-windows-x64.zip" "tamrik-$version")
 
-makensis -V2 -DVERSION="$version" -DPROGRAM="$PWD/build-windows/src/win32/tamrik.exe" \
-    -DOUTFILE="$PWD/$out/tamrik-$version-setup.exe" resources/windows-installer.nsi
+cp "build-windows/src/win32/tamrik-$version-setup.exe" "$out/"
 ls -l "$out"/*.zip "$out"/*.exe

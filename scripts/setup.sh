@@ -15,8 +15,8 @@ packages=(
     # the Windows program: MinGW-w64 cross compilers, GoogleTest's sources for its core tests,
     # Wine to run them
     mingw-w64 icoutils googletest wine64
-    # the Windows installer
-    nsis
+    # the Windows installer, and 32-bit Wine to run it (NSIS installers are 32-bit programs)
+    nsis wine32:i386
     # the Debian package (CPack asks dpkg-shlibdeps for the library dependencies)
     dpkg-dev
     # fonts the windows ask for: Times New Roman's and Tahoma's metric twins
@@ -30,6 +30,8 @@ done
 if ((${#missing[@]})); then
     sudo=""
     [[ $(id -u) -eq 0 ]] || sudo="sudo"
+    # wine32:i386 comes from the i386 architecture's package lists.
+    dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
     $sudo apt-get update -q
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
