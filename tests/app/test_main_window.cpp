@@ -10,24 +10,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public MainWindowTest {
     Q_OBJECT
 
-    RecordingPlatform recorder;
-    std::unique_ptr<TForm3> form;
-
-    template <typename T = QWidget> T* control(const char* name) {
-        return findControl<T>(form.get(), name);
-    }
-
 private slots:
-    void init() {
-        form = openMainWindow(recorder);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    void cleanup() { closeMainWindow(form); }
-
     void frame() {
         QCOMPARE(form->windowTitle(), QStringLiteral("Form3"));
         QCOMPARE(form->size(), QSize(686, 384));

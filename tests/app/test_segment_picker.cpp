@@ -12,15 +12,8 @@
 
 using tamrik::Segment;
 
-class TestSegmentPicker : public QObject {
+class TestSegmentPicker : public MainWindowTest {
     Q_OBJECT
-
-    RecordingPlatform recorder;
-    std::unique_ptr<TForm3> form;
-
-    template <typename T = QWidget> T* control(const char* name) {
-        return findControl<T>(form.get(), name);
-    }
 
     // Image1 coordinates to window coordinates.
     static QPoint onDigit(QPoint p) {
@@ -47,14 +40,11 @@ class TestSegmentPicker : public QObject {
 
 private slots:
     void init() {
-        form = openMainWindow(recorder);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        MainWindowTest::init();
         // Qt remembers the pointer across windows; without a move, a click where the previous
         // test clicked would reach Image1 with no move recorded.
         QTest::mouseMove(form->windowHandle(), QPoint(600, 300));
     }
-
-    void cleanup() { closeMainWindow(form); }
 
     void picturesAndHints() {
         // Bottom to top, as the window stacks its children.
