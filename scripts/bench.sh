@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ ${1:-} != --on-display ]]; then
-    scripts/setup.sh
+    scripts/setup.sh test
     cmake --preset bench >/dev/null
     cmake --build --preset bench -j2
     table=$(mktemp)

@@ -3,7 +3,7 @@
 # Install it with: sudo apt-get install ./build-deb/tamrik_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMRIK_BUILD_TESTS=OFF \
     -DCPACK_STRIP_FILES=ON >/dev/null
 cmake --build build-deb --target tamrik

@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian's packages. Safe to run again:
-# when everything is there already it asks no package server at all.
+# Installs from Debian's packages what building and running the program need ("run", the
+# default) or that and everything the tests and benchmarks need too ("test"). Safe to run
+# again: when everything is there already it asks no package server at all.
+#
+#   scripts/setup.sh [run|test]
 set -euo pipefail
 
-packages=(
-    # build
-    cmake ninja-build g++ clang libclang-rt-14-dev clang-format
+run_packages=(
+    cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
-    # tests and benchmarks
+    # fonts the windows ask for: Times New Roman's and Tahoma's metric twins
+    fonts-liberation fonts-wine
+    # a virtual display for machines without one; xvfb-run needs xauth
+    xvfb xauth
+)
+test_packages=(
+    clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb x11-xkb-utils x11-utils xdotool xclip openbox
+    x11-xkb-utils x11-utils xdotool xclip openbox
     # Windows compile check of the platform files and the resource script
     mingw-w64 icoutils
     # the Debian package (CPack asks dpkg-shlibdeps for the library dependencies)
     dpkg-dev
-    # fonts the windows ask for: Times New Roman's and Tahoma's metric twins
-    fonts-liberation fonts-wine
 )
+
+packages=("${run_packages[@]}")
+case "${1:-run}" in
+run) ;;
+test) packages+=("${test_packages[@]}") ;;
+*)
+    echo "usage: scripts/setup.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,5 +42,6 @@ if ((${#missing[@]})); then
     sudo=""
     [[ $(id -u) -eq 0 ]] || sudo="sudo"
     $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q \
+        --no-install-recommends "${missing[@]}"
 fi

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
-scripts/setup.sh
+scripts/setup.sh test
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 # Window tests run offscreen; the keyboard layout tests need a real X server.

@@ -176,6 +176,19 @@ expect_eq "Edit1 after inverting 10100101" "$(read_box "$main" $edit1)" 0b010110
 click "$main" $button1
 expect_eq "Edit1 after a second press" "$(read_box "$main" $edit1)" 0b10100101
 
+# --- the keyboard alone: Tab on to Button1 and Enter presses it; Tab leaves both memos ------
+click "$main" $edit1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 11110000
+xdotool key --clearmodifiers Tab Return
+expect_eq "Edit1 after Tab and Enter on Button1" "$(read_box "$main" $edit1)" 0b00001111
+printf '%s' "$marker" | xclip -selection clipboard -i
+click "$main" $edit1
+# Button1, Memo1, Memo2, then Edit2 on Panel3, whose code is copied.
+xdotool key --clearmodifiers Tab Tab Tab Tab ctrl+a ctrl+c
+wait_for 3 clipboard_changed || fail "nothing was copied after four Tabs from Edit1"
+expect_eq "the box four Tabs after Edit1 (Edit2)" "$(clipboard)" 0b01100000
+
 # --- array inverter (Panel2 at 198, 8) -----------------------------------------------------
 memo1=$(centre 198 8 2 3 150 179)
 memo2=$(centre 198 8 160 3 150 179)
