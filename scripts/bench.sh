@@ -67,16 +67,25 @@ probe() { "$bin/tamrik_x11_probe" "$@" 2>/dev/null; }
 figure() { awk -v key="$1" '$1 == key { print $2 }' <<<"$2"; }
 program=build-bench/src/app/tamrik
 minimal=$bin/tamrik_minimal_window
+two_labels=$bin/tamrik_two_label_window
 
 echo "== start-up and memory, 10 runs each" >&2
 prog=$(probe --runs 10 -- "$program")
 mini=$(probe --runs 10 -- "$minimal")
+labels=$(probe --runs 10 -- "$two_labels")
+printf 'program:\n%s\nminimal window:\n%s\ntwo-label window:\n%s\n' "$prog" "$mini" "$labels" >&2
 row "Start-up to the shown main window (median of 10)" "$(figure startup_ms "$prog") ms" \
     "$(figure startup_ms "$mini") ms, minimal Qt window" \
     "$(ratio "$(figure startup_ms "$prog")" "$(figure startup_ms "$mini")")" "none set"
+row "Start-up against a window with two labels (median of 10)" "$(figure startup_ms "$prog") ms" \
+    "$(figure startup_ms "$labels") ms, Times New Roman 17 px and Tahoma 11 px labels" \
+    "$(ratio "$(figure startup_ms "$prog")" "$(figure startup_ms "$labels")")" "< 1.15"
 row "Peak memory (largest RSS of 10 runs)" "$(mb "$(figure peak_rss_kb "$prog")") MB" \
     "$(mb "$(figure peak_rss_kb "$mini")") MB, minimal Qt window" \
     "$(ratio "$(figure peak_rss_kb "$prog")" "$(figure peak_rss_kb "$mini")")" "none set"
+row "Peak memory against the two-label window" "$(mb "$(figure peak_rss_kb "$prog")") MB" \
+    "$(mb "$(figure peak_rss_kb "$labels")") MB, two-label window" \
+    "$(ratio "$(figure peak_rss_kb "$prog")" "$(figure peak_rss_kb "$labels")")" "none set"
 
 echo "== idle CPU, 3 runs of 5 s each" >&2
 prog=$(probe --runs 3 --idle-ms 5000 -- "$program")

@@ -48,6 +48,7 @@ void appendArrayElement(const QString& element) {
 TForm1::TForm1(QWidget* owner)
     // A tool window of the main window: no taskbar button, always in front of its owner.
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm1>()) {
+    applyWindowStyle(this, "TForm1");
     ui->setupUi(this);
     applyControlStyles(this, "TForm1");
     clickButtonsOnEnter(this);

@@ -10,6 +10,7 @@
 #include <string>
 
 TForm2::TForm2(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm2>()) {
+    applyWindowStyle(this, "TForm2");
     ui->setupUi(this);
     // Owned by the main window: no taskbar button, minimised and restored with it, above every
     // other window; close is the only title-bar button. The dialog type is what makes Qt mark it

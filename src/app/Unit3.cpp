@@ -33,6 +33,17 @@ QLabel* litPicture(const Ui::TForm3& ui, tamrik::Segment s) {
     return pictures[tamrik::index(s)];
 }
 
+// The lit pictures are hidden at start, so each is loaded when first shown: the window's first
+// paint does not wait for eight pictures it does not show.
+void showLit(const Ui::TForm3& ui, tamrik::Segment s) {
+    QLabel* picture = litPicture(ui, s);
+    if (picture->pixmap().isNull()) {
+        picture->setPixmap(litSegmentPicture(s, picture->devicePixelRatioF()));
+        picture->adjustSize(); // H sizes itself to its picture
+    }
+    picture->show();
+}
+
 // A click on a lit picture: the segment goes dark.
 void darken(TForm3& form, tamrik::Segment s) {
     litPicture(*form.ui, s)->hide();
@@ -48,6 +59,7 @@ void resetUnit3ForTests() {
 
 TForm3::TForm3(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm3>()) {
     Form3 = this;
+    applyWindowStyle(this, "TForm3");
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -93,10 +105,8 @@ void TForm3::connectSegmentPicker() {
     for (const auto& [segment, handler] : litClicks) {
         QLabel* picture = litPicture(*ui, segment);
         picture->setAutoFillBackground(false);
-        picture->setPixmap(litSegmentPicture(segment, pixelRatio));
         connect(PointerEvents::watch(picture), &PointerEvents::clicked, this, handler);
     }
-    ui->H->adjustSize(); // H sizes itself to its picture
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -138,7 +148,7 @@ void TForm3::Image1MouseMove(int x, int y) {
 void TForm3::Image1Click() {
     requestRefresh();
     for (tamrik::Segment s : segments.lightAtPointer())
-        litPicture(*ui, s)->show();
+        showLit(*ui, s);
 }
 
 void TForm3::AClick() {

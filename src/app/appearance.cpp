@@ -70,13 +70,18 @@ void apply(QWidget* widget, const tamrik::ControlStyle& style) {
 
 } // namespace
 
+void applyWindowStyle(QWidget* window, std::string_view windowClass) {
+    if (const tamrik::ControlStyle* style = tamrik::controlStyle(windowClass, windowClass))
+        apply(window, *style);
+}
+
 void applyControlStyles(QWidget* window, std::string_view windowClass) {
     for (const tamrik::ControlStyle& style : tamrik::controlStyles()) {
-        if (style.window != windowClass)
+        if (style.window != windowClass || style.control == windowClass)
             continue;
         const QString name =
             QString::fromUtf8(style.control.data(), static_cast<qsizetype>(style.control.size()));
-        QWidget* widget = style.control == windowClass ? window : window->findChild<QWidget*>(name);
+        auto* widget = window->findChild<QWidget*>(name);
         if (!widget)
             qFatal("the window %s has no control %s", windowClass.data(), qPrintable(name));
         apply(widget, style);

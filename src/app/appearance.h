@@ -4,8 +4,13 @@
 
 class QWidget;
 
-// Gives window and every control named in the core's style table its font, colours, hint,
-// pointer shape and editing flags. windowClass names the window's row set ("TForm3" …).
+// Gives the window itself its font and colours from the core's style table. Called before the
+// controls are built, so they lay out their first texts in the font they inherit rather than
+// in the desktop's default font, which would be loaded for nothing.
+void applyWindowStyle(QWidget* window, std::string_view windowClass);
+
+// Gives every control named in the style table its font, colours, hint, pointer shape and
+// editing flags. windowClass names the window's row set ("TForm3" …).
 void applyControlStyles(QWidget* window, std::string_view windowClass);
 
 // Keeps the window's outer frame centred on the desktop's work area, also once the window

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QTimer>
 
 // The pictures are compiled into the windows library, whose unreferenced objects the linker
 // would drop, so they are registered by hand. Q_INIT_RESOURCE must be used outside any namespace.
@@ -28,7 +29,9 @@ void registerWindowFonts() {
 TamrikApplication::TamrikApplication(int& argc, char** argv) : QApplication(argc, argv) {
     loadResources();
     registerWindowFonts();
-    setWindowIcon(programIcon());
+    // Setting the icon decodes every size of it for the window system; the first window is
+    // shown without waiting for that.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
 }
 
 bool TamrikApplication::notify(QObject* receiver, QEvent* event) {

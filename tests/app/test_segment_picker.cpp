@@ -69,11 +69,24 @@ private slots:
             auto* picture = control<QLabel>(name.constData());
             const tamrik::PixelRect place = tamrik::kLitPictures[tamrik::index(s)];
             QCOMPARE(picture->geometry(), QRect(place.left, place.top, place.width, place.height));
-            QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(place.width, place.height));
-            QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
             QCOMPARE(picture->toolTip(), QStringLiteral("Нажмите ещё раз для выключения сегмента"));
             // No background of their own: the digit shows through their transparent pixels.
             QVERIFY(!picture->autoFillBackground());
+            QVERIFY(picture->isHidden());
+        }
+        // Each lit picture is loaded when its segment is first lit, in its place (one at a
+        // time, so no other lit picture covers the click).
+        for (Segment s : tamrik::kAllSegments) {
+            const tamrik::PixelRect hit = tamrik::kHitRects[tamrik::index(s)];
+            move(QPoint(hit.left + hit.width / 2, hit.top + hit.height / 2));
+            click(QPoint(hit.left + hit.width / 2, hit.top + hit.height / 2));
+            auto* picture = control<QLabel>(QByteArray(1, tamrik::letter(s)).constData());
+            QVERIFY(picture->isVisible());
+            const tamrik::PixelRect place = tamrik::kLitPictures[tamrik::index(s)];
+            QCOMPARE(picture->geometry(), QRect(place.left, place.top, place.width, place.height));
+            QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(place.width, place.height));
+            QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
+            click(QPoint(hit.left + hit.width / 2, hit.top + hit.height / 2)); // dark again
             QVERIFY(picture->isHidden());
         }
     }
