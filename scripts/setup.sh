@@ -7,6 +7,8 @@ packages=(
     # build
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+    # tamrik-cli's argument parser (header-only)
+    libcli11-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb x11-xkb-utils x11-utils xdotool xclip openbox

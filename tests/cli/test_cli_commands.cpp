@@ -1,3 +1,5 @@
+#include "cli_test_support.h"
+
 #include "array_inverter.h"
 #include "array_text.h"
 #include "line_list.h"
@@ -7,9 +9,7 @@
 #include "segment_set.h"
 #include "utf8.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -19,80 +19,30 @@ using namespace std::string_literals;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.start(QStringLiteral(TAMRIK_CLI), arguments);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    Run r;
-    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = process.readAllStandardOutput();
-    r.err = process.readAllStandardError();
-    return r;
-}
-
-QByteArray bytes(const std::u32string& text) {
-    const std::string s = encodeUtf8(text);
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QString qs(const std::u32string& text) {
-    return QString::fromStdU32String(text);
-}
-
-QByteArray joined(const std::vector<std::u32string>& lines) {
+std::string joined(const std::vector<std::u32string>& lines) {
     std::u32string text;
     for (const auto& line : lines)
         text += line + U"\n";
-    return bytes(text);
+    return encodeUtf8(text);
 }
 
 // The window's test sets of lit segments (the code editor's edge cases).
-const char32_t* const kWindowSets[] = {U"none",   U"A",    U"H",    U"BC",      U"ABDEG",
-                                       U"ABCDEF", U"BDEG", U"ACFH", U"ABCDEFGH"};
+const char* const kWindowSets[] = {"none",   "A",    "H",    "BC",      "ABDEG",
+                                   "ABCDEF", "BDEG", "ACFH", "ABCDEFGH"};
 
-} // namespace
-
-class TestCli : public QObject {
-    Q_OBJECT
-
-private slots:
-    void commands_data();
-    void commands();
-    void errors_data();
-    void errors();
-
-    void codesAllEqualsTheWindowsCodeBoxes();
-    void fontWithoutGlyphsEqualsTheArrayBuildersText();
-    void invertEqualsTheNumberInverter_data();
-    void invertEqualsTheNumberInverter();
-    void invertArrayEqualsTheArrayInverter();
-    void invertArrayLineBreaks_data();
-    void invertArrayLineBreaks();
-    void invalidUtf8BecomesReplacementCharacters();
-    void convertRoundTripsEveryByteForEveryPresetPair();
-    void files();
-    void help();
+struct CommandRow {
+    const char* name;
+    Arguments arguments;
+    std::string out;
+    std::string input;
 };
 
 // Each command's ordinary use: arguments, standard input, exit code, standard output.
-void TestCli::commands_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QByteArray>("out");
-
-    const auto row = [](const char* name, QStringList arguments, QByteArray out,
-                        QByteArray input = {}) {
-        QTest::newRow(name) << arguments << input << out;
+TEST(Cli, Commands) {
+    std::vector<CommandRow> rows;
+    const auto row = [&](const char* name, Arguments arguments, std::string out,
+                         std::string input = {}) {
+        rows.push_back({name, std::move(arguments), std::move(out), std::move(input)});
     };
     row("codes --all", {"codes", "BC", "--all"},
         "0b01100000 0x60 0b00000110 0x06\n0b10011111 0x9F 0b11111001 0xF9\n");
@@ -135,7 +85,7 @@ void TestCli::commands_data() {
         "0b00111111,      // 0\n0b00000110\n");
 
     row("invert-array skips a byte order mark", {"invert-array"},
-        "0b10011001\n\n" + QStringLiteral("Количество\n           элементов: 1\n").toUtf8(),
+        "0b10011001\n\nКоличество\n           элементов: 1\n",
         "\xEF\xBB\xBF"
         "01100110\n");
     row("convert to common anode", {"convert", "--from", "tm1637", "--to", "a7", "--to-anode"},
@@ -164,30 +114,32 @@ void TestCli::commands_data() {
         "|_|\n"
         "|_|.\n",
         "{ 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0xFF }");
+
+    for (const CommandRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        const CliRun run = runInProcess(r.arguments, r.input);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, r.out);
+        EXPECT_EQ(run.exitCode, 0);
+    }
 }
 
-void TestCli::commands() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, input);
-    QFETCH(QByteArray, out);
-    const Run r = run(arguments, input);
-    QCOMPARE(r.err, QByteArray());
-    QCOMPARE(r.out, out);
-    QCOMPARE(r.exitCode, 0);
-}
+struct ErrorRow {
+    const char* name;
+    Arguments arguments;
+    int exitCode;
+    std::string err;
+    std::string input;
+};
 
 // Every error: its exit code (2 usage, 1 data), one line on standard error, nothing on
 // standard output.
-void TestCli::errors_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QByteArray>("err");
-
-    const auto row = [](const char* name, QStringList arguments, int exitCode, QByteArray message,
-                        QByteArray input = {}) {
-        QTest::newRow(name) << arguments << input << exitCode
-                            << QByteArray("tamrik-cli: " + message + "\n");
+TEST(Cli, Errors) {
+    std::vector<ErrorRow> rows;
+    const auto row = [&](const char* name, Arguments arguments, int exitCode, std::string message,
+                         std::string input = {}) {
+        rows.push_back({name, std::move(arguments), exitCode, "tamrik-cli: " + message + "\n",
+                        std::move(input)});
     };
     row("no command", {}, 2, "no command given (try tamrik-cli --help)");
     row("only options", {"--anode"}, 2, "no command given (try tamrik-cli --help)");
@@ -253,35 +205,33 @@ void TestCli::errors_data() {
         "cannot read '/nonexistent/table.h': No such file or directory");
     row("missing file to convert", {"convert", "--from", "a7", "--to", "a0", "/nonexistent/t.h"}, 1,
         "cannot read '/nonexistent/t.h': No such file or directory");
+
+    for (const ErrorRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        const CliRun run = runInProcess(r.arguments, r.input);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, r.err);
+        EXPECT_EQ(run.exitCode, r.exitCode);
+    }
 }
 
-void TestCli::errors() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, input);
-    QFETCH(int, exitCode);
-    QFETCH(QByteArray, err);
-    const Run r = run(arguments, input);
-    QCOMPARE(r.out, QByteArray());
-    QCOMPARE(r.err, err);
-    QCOMPARE(r.exitCode, exitCode);
-}
-
-void TestCli::codesAllEqualsTheWindowsCodeBoxes() {
-    for (const char32_t* set : kWindowSets) {
-        const SegmentSet lit = *parseSegments(set).value;
+TEST(Cli, CodesAllEqualsTheWindowsCodeBoxes) {
+    for (const char* set : kWindowSets) {
+        SCOPED_TRACE(set);
+        const SegmentSet lit = *parseSegments(decodeUtf8(set)).value;
         const CodeTexts t = codeTexts(weightsA7(lit), weightsA0(lit));
-        const QByteArray expected = joined(
+        const std::string expected = joined(
             {t.cathodeA7Bin + U" " + t.cathodeA7Hex + U" " + t.cathodeA0Bin + U" " + t.cathodeA0Hex,
              t.anodeA7Bin + U" " + t.anodeA7Hex + U" " + t.anodeA0Bin + U" " + t.anodeA0Hex});
-        const Run r = run({"codes", qs(set), "--all"});
-        QCOMPARE(r.out, expected);
-        QCOMPARE(r.exitCode, 0);
+        const CliRun r = runInProcess({"codes", set, "--all"});
+        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.exitCode, 0);
     }
 }
 
 // The window appends the text of one code box per element; the font command must give the
 // same array for the same elements, for each of the eight boxes.
-void TestCli::fontWithoutGlyphsEqualsTheArrayBuildersText() {
+TEST(Cli, FontWithoutGlyphsEqualsTheArrayBuildersText) {
     struct Box {
         const char* wiring;
         bool anode;
@@ -306,24 +256,21 @@ void TestCli::fontWithoutGlyphsEqualsTheArrayBuildersText() {
             const SegmentSet lit = *glyph(c);
             appendElement(state, builder, codeTexts(weightsA7(lit), weightsA0(lit)).*box.text);
         }
-        QStringList arguments = {"font",     qs(chars),   "--wiring", box.wiring,   "--format",
-                                 box.format, "--dialect", "flash",    "--no-glyphs"};
+        Arguments arguments = {"font",     encodeUtf8(chars), "--wiring", box.wiring,   "--format",
+                               box.format, "--dialect",       "flash",    "--no-glyphs"};
         if (box.anode)
-            arguments << "--anode";
-        const Run r = run(arguments);
-        QCOMPARE(r.out, joined(builder.lines));
-        QCOMPARE(r.exitCode, 0);
+            arguments.push_back("--anode");
+        const CliRun r = runInProcess(arguments);
+        EXPECT_EQ(r.out, joined(builder.lines));
+        EXPECT_EQ(r.exitCode, 0);
     }
     // And the array builder's worked example, line for line.
-    QCOMPARE(run({"font", "012", "--wiring", "a0", "--format", "hex", "--no-glyphs"}).out,
-             QByteArray("flash char buf[ ] = {\n0x3F      ,// 0\n0x06      ,// 1\n0x5B       // 2\n"
-                        "};\n"));
+    EXPECT_EQ(runInProcess({"font", "012", "--wiring", "a0", "--format", "hex", "--no-glyphs"}).out,
+              "flash char buf[ ] = {\n0x3F      ,// 0\n0x06      ,// 1\n0x5B       // 2\n};\n");
 }
 
 // The number inverter's worked examples: input, then what Label4 shows.
-void TestCli::invertEqualsTheNumberInverter_data() {
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("shown");
+TEST(Cli, InvertEqualsTheNumberInverter) {
     const char* const examples[][2] = {
         {"10100101", "0b01011010"},
         {"1101001", "0b0010110"},
@@ -344,21 +291,17 @@ void TestCli::invertEqualsTheNumberInverter_data() {
         {"1", "0b0"},
         {"", "0b"},
     };
-    for (const auto& e : examples)
-        QTest::newRow(e[0]) << QString::fromUtf8(e[0]) << QString::fromUtf8(e[1]);
-}
-
-void TestCli::invertEqualsTheNumberInverter() {
-    QFETCH(QString, input);
-    QFETCH(QString, shown);
-    QCOMPARE(qs(invertNumber(input.toStdU32String()).inverted), shown);
-    const Run r = run({"invert", input});
-    QCOMPARE(r.out, (shown + QStringLiteral("\n")).toUtf8());
-    QCOMPARE(r.exitCode, 0);
+    for (const auto& e : examples) {
+        SCOPED_TRACE(e[0]);
+        EXPECT_EQ(encodeUtf8(invertNumber(decodeUtf8(e[0])).inverted), e[1]);
+        const CliRun r = runInProcess({"invert", e[0]});
+        EXPECT_EQ(r.out, e[1] + "\n"s);
+        EXPECT_EQ(r.exitCode, 0);
+    }
 }
 
 // The array inverter's worked examples: every line of them pasted at once.
-void TestCli::invertArrayEqualsTheArrayInverter() {
+TEST(Cli, InvertArrayEqualsTheArrayInverter) {
     const std::vector<std::u32string> in = {U"01100110",
                                             U"10101010",
                                             U"0x3F, //",
@@ -402,142 +345,125 @@ void TestCli::invertArrayEqualsTheArrayInverter() {
     std::vector<std::u32string> expected = shown;
     expected.insert(expected.end(), {U"", U"Количество", U"           элементов: 20"});
 
-    QCOMPARE(run({"invert-array"}, joined(in)).out, joined(expected));
-    QCOMPARE(qs(invertedArrayText(in)) + QStringLiteral("\n"), QString::fromUtf8(joined(expected)));
+    EXPECT_EQ(runInProcess({"invert-array"}, joined(in)).out, joined(expected));
+    EXPECT_EQ(encodeUtf8(invertedArrayText(in)) + "\n", joined(expected));
 
     // The whole array the builder writes.
-    const QByteArray array = "flash char buf[ ] = {\n0b00111111,      // 0\n0b00000110,      // 1\n"
-                             "0b01011011       // 2\n};\n";
-    QCOMPARE(run({"invert-array"}, array).out,
-             QByteArray("flash char buf[ ] = {\n0b11000000,      // 0\n0b11111001,      // 1\n"
-                        "0b10100100       // 2\n};\n\n") +
-                 QStringLiteral("Количество\n           элементов: 5\n").toUtf8());
+    const std::string array =
+        "flash char buf[ ] = {\n0b00111111,      // 0\n0b00000110,      // 1\n"
+        "0b01011011       // 2\n};\n";
+    EXPECT_EQ(runInProcess({"invert-array"}, array).out,
+              "flash char buf[ ] = {\n0b11000000,      // 0\n0b11111001,      // 1\n"
+              "0b10100100       // 2\n};\n\nКоличество\n           элементов: 5\n");
 }
 
 // A line break at the very end begins no further line; CRLF is one line break.
-void TestCli::invertArrayLineBreaks_data() {
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("lines");
-    QTest::addColumn<int>("count");
-    QTest::newRow("empty") << QByteArray() << QString() << 0;
-    QTest::newRow("one line break") << QByteArray("\n") << QStringLiteral("\n") << 1;
-    QTest::newRow("no final break")
-        << QByteArray("01100110\n1") << QStringLiteral("0b10011001\n1\n") << 2;
-    QTest::newRow("final break") << QByteArray("01100110\n1\n") << QStringLiteral("0b10011001\n1\n")
-                                 << 2;
-    QTest::newRow("crlf") << QByteArray("01100110\r\n1\r\n") << QStringLiteral("0b10011001\n1\n")
-                          << 2;
-    QTest::newRow("crlf, empty line")
-        << QByteArray("\r\n\r\n0b0110\r\n") << QStringLiteral("\n\n0b1001\n") << 3;
+TEST(Cli, InvertArrayLineBreaks) {
+    const struct {
+        std::string input;
+        std::string lines;
+        int count;
+    } rows[] = {
+        {"", "", 0},
+        {"\n", "\n", 1},
+        {"01100110\n1", "0b10011001\n1\n", 2},
+        {"01100110\n1\n", "0b10011001\n1\n", 2},
+        {"01100110\r\n1\r\n", "0b10011001\n1\n", 2},
+        {"\r\n\r\n0b0110\r\n", "\n\n0b1001\n", 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        const CliRun r = runInProcess({"invert-array"}, row.input);
+        EXPECT_EQ(r.out, row.lines + "\nКоличество\n           элементов: " +
+                             std::to_string(row.count) + "\n");
+        EXPECT_EQ(r.exitCode, 0);
+    }
 }
 
-void TestCli::invertArrayLineBreaks() {
-    QFETCH(QByteArray, input);
-    QFETCH(QString, lines);
-    QFETCH(int, count);
-    const Run r = run({"invert-array"}, input);
-    QCOMPARE(QString::fromUtf8(r.out),
-             lines + QStringLiteral("\nКоличество\n           элементов: %1\n").arg(count));
-    QCOMPARE(r.exitCode, 0);
-}
-
-void TestCli::invalidUtf8BecomesReplacementCharacters() {
+TEST(Cli, InvalidUtf8BecomesReplacementCharacters) {
     const std::string raw = "0b0110\xFF"
                             "0110\n\xC3\n1\xE2\x82"
                             "0\0x\n"s;
-    const QByteArray input(raw.data(), static_cast<qsizetype>(raw.size()));
-    const Run r = run({"invert-array"}, input);
+    const CliRun r = runInProcess({"invert-array"}, raw);
     const std::u32string text = decodeUtf8(raw);
-    QCOMPARE(text, U"0b0110\uFFFD0110\n\uFFFD\n1\uFFFD0\0x\n"s);
-    QCOMPARE(r.out, bytes(invertedArrayText(splitLines(text)) + U"\n"));
-    QVERIFY(r.out.contains("\xEF\xBF\xBD"));
-    QCOMPARE(r.exitCode, 0);
+    EXPECT_EQ(text, U"0b0110\uFFFD0110\n\uFFFD\n1\uFFFD0\0x\n"s);
+    EXPECT_EQ(r.out, encodeUtf8(invertedArrayText(splitLines(text)) + U"\n"));
+    EXPECT_NE(r.out.find("\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_EQ(r.exitCode, 0);
 
     // In a table the bad bytes are just other characters between the values.
-    const Run c = run({"convert", "--from", "a7", "--to", "a0"}, "{ 0x60,\xFF 0x01\xC3 }");
-    QCOMPARE(c.out, QByteArray("{ 0x06,\xEF\xBF\xBD 0x80\xEF\xBF\xBD }"));
-    QCOMPARE(c.exitCode, 0);
+    const CliRun c =
+        runInProcess({"convert", "--from", "a7", "--to", "a0"}, "{ 0x60,\xFF 0x01\xC3 }");
+    EXPECT_EQ(c.out, "{ 0x06,\xEF\xBF\xBD 0x80\xEF\xBF\xBD }");
+    EXPECT_EQ(c.exitCode, 0);
 }
 
-void TestCli::convertRoundTripsEveryByteForEveryPresetPair() {
-    QByteArray table = "// 10 values per line\nconst uint8_t t[] = {\n";
+std::string binaryDigits(int v) {
+    std::string s;
+    for (int bit = 7; bit >= 0; --bit)
+        s += (v >> bit & 1) ? '1' : '0';
+    return s;
+}
+
+TEST(Cli, ConvertRoundTripsEveryByteForEveryPresetPair) {
+    std::string table = "// 10 values per line\nconst uint8_t t[] = {\n";
     for (int v = 0; v < 256; ++v) {
-        const QByteArray bin = QByteArray::number(v, 2).rightJustified(8, '0');
-        const QByteArray values[] = {"0b" + bin, "B" + bin,
-                                     "0x" + QByteArray::number(v, 16).rightJustified(2, '0'),
-                                     QByteArray::number(v)};
-        table += values[v % 4] + ", // 1" + QByteArray::number(v) + "\n";
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", v);
+        const std::string values[] = {"0b" + binaryDigits(v), "B" + binaryDigits(v), "0x"s + hex,
+                                      std::to_string(v)};
+        table += values[v % 4] + ", // 1" + std::to_string(v) + "\n";
     }
     table += "};\n";
-    const QStringList presets = {"a7", "a0", "max7219", "tm1637"};
-    for (const QString& from : presets) {
-        for (const QString& to : presets) {
+    const char* const presets[] = {"a7", "a0", "max7219", "tm1637"};
+    for (const char* from : presets) {
+        for (const char* to : presets) {
             for (int polarity = 0; polarity < 4; ++polarity) {
-                QStringList there = {"convert", "--from", from, "--to", to};
-                QStringList back = {"convert", "--from", to, "--to", from};
+                Arguments there = {"convert", "--from", from, "--to", to};
+                Arguments back = {"convert", "--from", to, "--to", from};
                 if (polarity & 1) {
-                    there << "--from-anode";
-                    back << "--to-anode";
+                    there.push_back("--from-anode");
+                    back.push_back("--to-anode");
                 }
                 if (polarity & 2) {
-                    there << "--to-anode";
-                    back << "--from-anode";
+                    there.push_back("--to-anode");
+                    back.push_back("--from-anode");
                 }
-                const Run converted = run(there, table);
-                QCOMPARE(converted.exitCode, 0);
-                const Run restored = run(back, converted.out);
-                QCOMPARE(restored.out, table);
+                const CliRun converted = runInProcess(there, table);
+                ASSERT_EQ(converted.exitCode, 0);
+                EXPECT_EQ(runInProcess(back, converted.out).out, table) << from << " " << to;
             }
         }
     }
 }
 
-void TestCli::files() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("table.h"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(
-            "flash char buf[ ] = {\r\n0b00111111,      // 0\r\n0b00000110       // 1\r\n};\r\n");
-    }
-    const Run inverted = run({"invert-array", path});
-    QCOMPARE(QString::fromUtf8(inverted.out),
-             QStringLiteral("flash char buf[ ] = {\n0b11000000,      // 0\n0b11111001       // 1\n"
-                            "};\n\nКоличество\n           элементов: 4\n"));
-    QCOMPARE(run({"invert-array", "-"}, "1\n").out, run({"invert-array"}, "1\n").out);
-
-    const Run converted = run({"convert", "--from", "a0", "--to", "a7", path});
-    QCOMPARE(converted.out, QByteArray("flash char buf[ ] = {\r\n0b11111100,      // 0\r\n"
-                                       "0b01100000       // 1\r\n};\r\n"));
-
-    const Run directory = run({"convert", "--from", "a0", "--to", "a7", dir.path()});
-    QCOMPARE(directory.exitCode, 1);
-    QCOMPARE(directory.out, QByteArray());
-    QVERIFY2(directory.err.startsWith("tamrik-cli: cannot read '"), directory.err.constData());
-    QCOMPARE(directory.err.count('\n'), 1);
-}
-
-void TestCli::help() {
-    const Run program = run({"--help"});
-    QCOMPARE(program.exitCode, 0);
-    QVERIFY(program.out.startsWith("Usage: tamrik-cli COMMAND"));
+TEST(Cli, Help) {
+    const CliRun program = runInProcess({"--help"});
+    EXPECT_EQ(program.exitCode, 0);
+    EXPECT_EQ(program.out.rfind("Usage: tamrik-cli COMMAND", 0), 0u);
     for (const char* command : {"codes", "font", "invert", "invert-array", "convert", "show"}) {
-        QVERIFY2(program.out.contains(QByteArray("\n  ") + command + ' '), command);
-        const Run r = run({command, "--help"});
-        QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.err, QByteArray());
-        QVERIFY2(r.out.startsWith(QByteArray("Usage: tamrik-cli ") + command + ' '),
-                 r.out.constData());
+        SCOPED_TRACE(command);
+        EXPECT_NE(program.out.find("\n  "s + command + ' '), std::string::npos);
+        const CliRun r = runInProcess({command, "--help"});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("Usage: tamrik-cli "s + command + ' ', 0), 0u) << r.out;
     }
-    QVERIFY(run({"font", "-h"}).out.contains("--dialect <D>"));
-    QVERIFY(!run({"codes", "--help"}).out.contains("--dialect"));
+    // Two columns, descriptions wrapped at 79 characters.
+    EXPECT_EQ(runInProcess({"invert", "-h"}).out,
+              "Usage: tamrik-cli invert NUMBER\n"
+              "The bitwise inverse of a binary number: what the number inverter shows.\n\n"
+              "Options:\n"
+              "  -h, --help  Show this help and exit.\n\n"
+              "Arguments:\n"
+              "  NUMBER      A binary number, bare or behind a prefix such as 0b. Put --\n"
+              "              before a NUMBER that begins with -.\n");
+    EXPECT_NE(runInProcess({"font", "-h"}).out.find("--dialect <D>"), std::string::npos);
+    EXPECT_EQ(runInProcess({"codes", "--help"}).out.find("--dialect"), std::string::npos);
 
-    const Run version = run({"--version"});
-    QCOMPARE(version.out, QByteArray("tamrik-cli 1.0\n"));
-    QCOMPARE(version.exitCode, 0);
+    const CliRun version = runInProcess({"--version"});
+    EXPECT_EQ(version.out, "tamrik-cli 1.0\n");
+    EXPECT_EQ(version.exitCode, 0);
 }
 
-QTEST_GUILESS_MAIN(TestCli)
-#include "test_cli.moc"
+} // namespace
