@@ -322,7 +322,8 @@ const std::vector<Command>& commands() {
          "convert [FILE]       a table's values for another wiring or polarity",
          "Re-encodes the byte values of a table for another wiring and polarity,\n"
          "leaving every other character as it is. Values are read between the first\n"
-         "{ and the next } (every line when there is no {), outside comments.",
+         "{ and the } that closes it (every line when there is no {), outside comments;\n"
+         "an element that is no number (a macro, an expression, a character) is an error.",
          "convert --from W --to W [options] [FILE]",
          {&kFrom, &kTo, &kFromAnode, &kToAnode},
          {{"FILE", "The table; standard input when left out or -."}},

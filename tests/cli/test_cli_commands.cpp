@@ -94,6 +94,12 @@ TEST(Cli, Commands) {
     row("convert keeps crlf and a missing last line break",
         {"convert", "--from", "a7", "--to", "max7219"}, "{\r\n  B01111110, // 0\r\n  48 }",
         "{\r\n  B11111100, // 0\r\n  96 }");
+    row("convert designated initialisers", {"convert", "--from", "tm1637", "--to", "a7"},
+        "{[0] = 0xFC, [1] = 0x60}", "{[0] = 0x3F, [1] = 0x06}");
+    row("convert a two-dimensional table", {"convert", "--from", "tm1637", "--to", "a7"},
+        "{{0x10, 0x00}, {0xDA, 0xF2}}", "{{0x08, 0x00}, {0x5B, 0x4F}}");
+    row("convert keeps unsigned suffixes", {"convert", "--from", "tm1637", "--to", "a7"},
+        "{0xFCU, 0x60U, 218ul}", "{0x3FU, 0x06U, 91ul}");
     row("convert from anode", {"convert", "--from", "a0", "--from-anode", "--to", "a0"},
         "0xC0\n0xF9\n", "0x3F\n0x06\n");
 
@@ -198,7 +204,13 @@ TEST(Cli, Errors) {
     row("octal-looking value", {"show"}, 1,
         "line 1: '007' has a leading zero, which C reads as octal", "{ 007 }");
     row("show table over 255", {"show"}, 1, "line 1: '0x1FF' is over 255", "0x3F, 0x1FF");
-    row("show table without values", {"show"}, 1, "no values found in the table", "{ SEG_A }");
+    row("show table without values", {"show"}, 1, "no values found in the table", "{ }");
+    // What cannot be re-encoded is named; the table never comes out half converted.
+    row("convert a macro", {"convert", "--from", "a7", "--to", "a0"}, 1,
+        "line 2: 'SEG_A|SEG_B' is not a number in binary, hexadecimal or decimal",
+        "{ 0x3F,\n  SEG_A|SEG_B, '0', 0x06 }");
+    row("convert a character literal", {"convert", "--from", "a7", "--to", "a0"}, 1,
+        "line 1: ''0'' is not a number in binary, hexadecimal or decimal", "{ 0x3F, '0' }");
     row("convert without values", {"convert", "--from", "a7", "--to", "a0"}, 1,
         "no values found in the table", "");
     row("missing file", {"invert-array", "/nonexistent/table.h"}, 1,
