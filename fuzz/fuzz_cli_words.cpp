@@ -5,6 +5,7 @@
 
 #include "code_format.h"
 #include "font_array.h"
+#include "font_text.h"
 #include "fuzz_input.h"
 #include "message_text.h"
 #include "reference_font.h"
@@ -82,21 +83,28 @@ void checkFont(const std::u32string& chars, tamrik::CodeFormat format, bool glyp
     tamrik::FontArrayOptions options;
     options.format = format;
     options.glyphs = glyphs;
-    const auto lines = tamrik::fontArrayLines(chars, options);
-    checkOutcome(lines);
-    if (!lines)
+    const auto elements = tamrik::textElements(chars, tamrik::Font{});
+    checkOutcome(elements);
+    if (!elements)
         return;
-    // Header, one element line per character, closing line; each element is the font's code
-    // of its character with the comment numbering it.
-    const std::vector<std::u32string>& all = *lines.value;
-    FUZZ_CHECK(all.size() == chars.size() + 2);
+    // A "." or ":" right after a character is that character's decimal point; every other
+    // character is an element of its own.
+    const auto isDot = [](char32_t c) { return c == U'.' || c == U':'; };
+    std::size_t merged = 0;
+    for (std::size_t i = 1; i < chars.size(); ++i)
+        merged += isDot(chars[i]) && !isDot(chars[i - 1]) ? 1 : 0;
+    FUZZ_CHECK(elements.value->size() == chars.size() - merged);
+
+    // Header, one element line per element, closing line; each element is its code with the
+    // comment numbering it.
+    const std::vector<std::u32string> all = tamrik::fontArrayLines(*elements.value, options);
+    FUZZ_CHECK(all.size() == elements.value->size() + 2);
     FUZZ_CHECK(all.front() == tamrik::headerLine(options.dialect, options.name));
     FUZZ_CHECK(all.back() == U"};");
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        const auto lit = tamrik::glyph(chars[i]);
-        FUZZ_CHECK(lit.has_value());
+    for (std::size_t i = 0; i < elements.value->size(); ++i) {
+        const tamrik::FontElement& e = (*elements.value)[i];
         const std::u32string element =
-            tamrik::elementText(tamrik::encode(options.wiring, *lit), format);
+            tamrik::elementText(tamrik::encode(options.wiring, e.lit), format);
         FUZZ_CHECK(all[i + 1].compare(0, element.size(), element) == 0);
         const std::string number = "// " + std::to_string(i);
         FUZZ_CHECK(all[i + 1].find(std::u32string(number.begin(), number.end())) !=

@@ -2,7 +2,9 @@
 
 #include "array_inverter.h"
 #include "code_format.h"
+#include "font.h"
 #include "font_array.h"
+#include "font_text.h"
 #include "help_text.h"
 #include "input_text.h"
 #include "message_text.h"
@@ -11,6 +13,7 @@
 #include "segment_drawing.h"
 #include "segment_set.h"
 #include "table_converter.h"
+#include "table_identifier.h"
 #include "table_scanner.h"
 #include "utf8.h"
 #include "wiring.h"
@@ -53,6 +56,7 @@ struct OptionSpec {
     const char* value;
     const char* description;
     const char* fallback = ""; // the value when the option is not given
+    bool repeatable = false;
 };
 
 const OptionSpec kHelp{"-h,--help", nullptr, "Show this help and exit."};
@@ -70,24 +74,44 @@ const OptionSpec kAll{"--all", nullptr,
                       "The window's eight code texts: the cathode row, then the anode row."};
 const OptionSpec kDialect{"--dialect", "D",
                           "The header line: flash (flash char buf[ ] = {), progmem, avr-flash, "
-                          "keil or plain. Default flash.",
+                          "keil, sdcc or plain. Default flash.",
                           "flash"};
 const OptionSpec kName{"--name", "NAME", "The array's name instead of buf.", "buf"};
 const OptionSpec kNoGlyphs{"--no-glyphs", nullptr, "Leave the character off the element lines."};
-const OptionSpec kFrom{"--from", "W", "The table's wiring (as --wiring of codes)."};
+const OptionSpec kFrom{"--from", "W",
+                       "The table's wiring (as --wiring of codes), or auto: the reading identify "
+                       "finds, said on standard error."};
 const OptionSpec kTo{"--to", "W", "The wiring to write."};
 const OptionSpec kFromAnode{"--from-anode", nullptr, "The table holds common-anode codes."};
 const OptionSpec kToAnode{"--to-anode", nullptr, "Write common-anode codes."};
+const OptionSpec kShowWiring{"--wiring", "W",
+                             "As --wiring of codes, or auto: the reading identify finds in the "
+                             "table, said on standard error. Default a7.",
+                             "a7"};
+const OptionSpec kFlip{"--flip", nullptr,
+                       "For a display turned by 180 degrees: A<->D, B<->E, C<->F."};
+const OptionSpec kMirror{"--mirror", nullptr, "For a display seen in a mirror: B<->F, C<->E."};
+const OptionSpec kAscii{"--ascii", nullptr,
+                        "The 95 printable ASCII characters 0x20-0x7E in code order instead of "
+                        "CHARS; a character the font lacks is dark."};
+const OptionSpec kGlyph{"--glyph", "C=SEGMENTS",
+                        "Draw character C with these segments (letters A-H), or add it to the "
+                        "font. Repeatable.",
+                        "", true};
+const OptionSpec kPositions{"--positions", "LIST",
+                            "Element k is the character at text position LIST[k]: a "
+                            "comma-separated order of 0 to n-1 (dots merged)."};
 
 // Every option any command takes. A first pass knows them all, so that an option's value is
 // never mistaken for the command; the command's own pass then rejects the ones it does not take.
 const std::vector<const OptionSpec*> kEveryOption = {
-    &kHelp, &kVersion,  &kWiring, &kAnode, &kFormat,    &kAll,    &kDialect,
-    &kName, &kNoGlyphs, &kFrom,   &kTo,    &kFromAnode, &kToAnode};
+    &kHelp, &kVersion, &kWiring,    &kAnode,   &kFormat, &kAll,    &kDialect, &kName,  &kNoGlyphs,
+    &kFrom, &kTo,      &kFromAnode, &kToAnode, &kFlip,   &kMirror, &kAscii,   &kGlyph, &kPositions};
 
 // What one pass of the parser found: the options given and the arguments, in order.
 struct CommandLine {
     std::map<const OptionSpec*, std::string> values;
+    std::map<const OptionSpec*, std::vector<std::string>> lists; // of repeatable options
     std::vector<const OptionSpec*> given;
     std::vector<std::u32string> arguments;
 
@@ -96,6 +120,13 @@ struct CommandLine {
     }
     std::u32string value(const OptionSpec& o) const {
         return isSet(o) ? decodeUtf8(values.at(&o)) : decodeUtf8(o.fallback);
+    }
+    std::vector<std::u32string> all(const OptionSpec& o) const {
+        std::vector<std::u32string> out;
+        if (const auto found = lists.find(&o); found != lists.end())
+            for (const std::string& v : found->second)
+                out.push_back(decodeUtf8(v));
+        return out;
     }
 };
 
@@ -129,7 +160,9 @@ CommandLine parse(const std::vector<const OptionSpec*>& options,
     app.allow_extras(false);
     std::map<const OptionSpec*, CLI::Option*> added;
     for (const OptionSpec* o : options) {
-        if (o->value)
+        if (o->repeatable)
+            added[o] = app.add_option(o->names, line.lists[o])->expected(1)->take_all();
+        else if (o->value)
             added[o] = app.add_option(o->names, line.values[o])
                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         else
@@ -151,6 +184,14 @@ CommandLine parse(const std::vector<const OptionSpec*>& options,
     return line;
 }
 
+// What a command prints: its output, a note for standard error, and the exit code.
+struct Result {
+    Result(std::string text) : out(std::move(text)) {}
+    std::string out;
+    std::string err;
+    Exit code = ExitOk;
+};
+
 struct Argument {
     const char* name;
     const char* description;
@@ -164,8 +205,7 @@ struct Command {
     std::vector<const OptionSpec*> options;
     std::vector<Argument> arguments;
     std::size_t required; // leading arguments that must be given
-    std::function<std::string(const CommandLine&, const std::vector<std::u32string>&,
-                              std::istream&)>
+    std::function<Result(const CommandLine&, const std::vector<std::u32string>&, std::istream&)>
         run;
 };
 
@@ -201,12 +241,52 @@ Wiring wiringOf(const CommandLine& line, const OptionSpec& option) {
     return orUsageError(parseWiring(line.value(option)));
 }
 
-std::string runCodes(const CommandLine& p, const std::vector<std::u32string>& args, std::istream&) {
+Orientation orientationOf(const CommandLine& p) {
+    return {p.isSet(kFlip), p.isSet(kMirror)};
+}
+
+Font fontOf(const CommandLine& p) {
+    Font font;
+    for (const std::u32string& spec : p.all(kGlyph)) {
+        const auto [c, lit] = orUsageError(parseGlyph(spec));
+        font.draw(c, lit);
+    }
+    return font;
+}
+
+bool isAuto(const CommandLine& p, const OptionSpec& option) {
+    return p.isSet(option) && p.value(option) == U"auto";
+}
+
+// The one reading that a run of the digits 0-9 gives the table, for --wiring auto and
+// --from auto; anything less certain is a usage error that names the candidates.
+Reading autoReading(const std::u32string& text, const TableScan& scan, const char32_t* option) {
+    const Identification id = identifyTable(text, scan.values, Font{});
+    std::u32string candidates;
+    for (const Reading& r : id.best)
+        candidates += (candidates.empty() ? U"" : U"; ") + describeReading(r);
+    if (!id.fromDigits)
+        fail(ExitUsage, std::u32string(option) + U" auto: no run of the digits 0-9 in the table (" +
+                            decimalText(static_cast<long long>(id.tiedReadings)) +
+                            U" readings fit its values equally well; identify lists them)");
+    if (id.best.size() > 1)
+        fail(ExitUsage, std::u32string(option) + U" auto: " +
+                            decimalText(static_cast<long long>(id.best.size())) +
+                            U" readings explain the digits equally well: " + candidates);
+    return id.best.front();
+}
+
+std::string readingNote(const Reading& r) {
+    return encodeUtf8(U"tamrik-cli: reading " + describeReading(r) + U"\n");
+}
+
+Result runCodes(const CommandLine& p, const std::vector<std::u32string>& args, std::istream&) {
     const SegmentSet lit = orUsageError(parseSegments(args[0]));
     if (p.isSet(kAll)) {
-        if (p.isSet(kWiring) || p.isSet(kAnode) || p.isSet(kFormat))
+        if (p.isSet(kWiring) || p.isSet(kAnode) || p.isSet(kFormat) || p.isSet(kFlip) ||
+            p.isSet(kMirror))
             fail(ExitUsage, U"--all shows the window's fixed eight codes; it takes no "
-                            U"--wiring, --anode or --format");
+                            U"--wiring, --anode, --format, --flip or --mirror");
         const CodeTexts t = codeTexts(weightsA7(lit), weightsA0(lit));
         return lines(
             {t.cathodeA7Bin + U" " + t.cathodeA7Hex + U" " + t.cathodeA0Bin + U" " + t.cathodeA0Hex,
@@ -214,31 +294,53 @@ std::string runCodes(const CommandLine& p, const std::vector<std::u32string>& ar
     }
     const Wiring wiring = wiringOf(p, kWiring);
     const CodeFormat format = orUsageError(parseCodeFormat(p.value(kFormat)));
-    return lines({formatCode(withPolarity(encode(wiring, lit), p.isSet(kAnode)), format)});
+    const int code = encode(wiring, oriented(lit, orientationOf(p)));
+    return lines({formatCode(withPolarity(code, p.isSet(kAnode)), format)});
 }
 
-std::string runFont(const CommandLine& p, const std::vector<std::u32string>& args, std::istream&) {
+Result runFont(const CommandLine& p, const std::vector<std::u32string>& args, std::istream&) {
     FontArrayOptions options;
     options.wiring = wiringOf(p, kWiring);
+    options.orientation = orientationOf(p);
     options.anode = p.isSet(kAnode);
     options.format = orUsageError(parseCodeFormat(p.value(kFormat)));
     options.dialect = orUsageError(parseDialect(p.value(kDialect)));
     options.name = orUsageError(parseArrayName(p.value(kName)));
     options.glyphs = !p.isSet(kNoGlyphs);
-    if (args[0].empty())
+    const Font font = fontOf(p);
+    const bool ascii = p.isSet(kAscii);
+    if (ascii && !args.empty())
+        fail(ExitUsage, U"font: --ascii takes no CHARS");
+    if (!ascii && args.empty())
+        fail(ExitUsage, U"font: missing CHARS");
+    if (!ascii && args[0].empty())
         fail(ExitUsage, U"font: no characters given");
-    auto array = fontArrayLines(args[0], options);
-    if (!array)
-        fail(ExitData, array.error);
-    return lines(*array.value);
+
+    std::vector<FontElement> elements;
+    if (ascii) {
+        elements = asciiElements(font);
+    } else {
+        auto fromText = textElements(args[0], font);
+        if (!fromText)
+            fail(ExitData, fromText.error);
+        elements = std::move(*fromText.value);
+    }
+    if (p.isSet(kPositions))
+        elements =
+            reordered(elements, orUsageError(parsePositions(p.value(kPositions), elements.size())));
+    std::vector<std::u32string> array = fontArrayLines(elements, options);
+    if (ascii)
+        array.insert(array.begin(),
+                     U"// ASCII 0x20-0x7E, one element per code: " + options.name + U"[c - 0x20]");
+    return lines(array);
 }
 
-std::string runInvert(const CommandLine&, const std::vector<std::u32string>& args, std::istream&) {
+Result runInvert(const CommandLine&, const std::vector<std::u32string>& args, std::istream&) {
     return lines({invertNumber(args[0]).inverted});
 }
 
-std::string runInvertArray(const CommandLine&, const std::vector<std::u32string>& args,
-                           std::istream& in) {
+Result runInvertArray(const CommandLine&, const std::vector<std::u32string>& args,
+                      std::istream& in) {
     std::u32string text = readText(argumentOr(args, 0), in);
     // Editors on Windows start UTF-8 files with a byte order mark; it is no character of the
     // first line, which a paste into the window would not hold either.
@@ -247,37 +349,76 @@ std::string runInvertArray(const CommandLine&, const std::vector<std::u32string>
     return encodeUtf8(invertedArrayText(splitLines(text)) + U"\n");
 }
 
-std::string runConvert(const CommandLine& p, const std::vector<std::u32string>& args,
-                       std::istream& in) {
+Result runConvert(const CommandLine& p, const std::vector<std::u32string>& args, std::istream& in) {
     if (!p.isSet(kFrom))
         fail(ExitUsage, U"convert: missing --from");
     if (!p.isSet(kTo))
         fail(ExitUsage, U"convert: missing --to");
-    const ConversionSettings settings{wiringOf(p, kFrom), wiringOf(p, kTo), p.isSet(kFromAnode),
-                                      p.isSet(kToAnode)};
-    const ConvertedTable converted = convertTable(readText(argumentOr(args, 0), in), settings);
+    const bool fromAuto = isAuto(p, kFrom);
+    if (fromAuto && p.isSet(kFromAnode))
+        fail(ExitUsage, U"--from auto finds the polarity too; it takes no --from-anode");
+    ConversionSettings settings;
+    settings.from = fromAuto ? Wiring{} : wiringOf(p, kFrom);
+    settings.to = wiringOf(p, kTo);
+    settings.fromAnode = p.isSet(kFromAnode);
+    settings.toAnode = p.isSet(kToAnode);
+    settings.orientation = orientationOf(p);
+    const std::u32string text = readText(argumentOr(args, 0), in);
+    Result result{""};
+    if (fromAuto) {
+        const Reading r = autoReading(text, scanOrFail(text), U"--from");
+        settings.from = r.wiring;
+        settings.fromAnode = r.anode;
+        result.err = readingNote(r);
+    }
+    const ConvertedTable converted = convertTable(text, settings);
     if (converted.error)
         fail(ExitData, describe(*converted.error));
     if (converted.valueCount == 0)
         fail(ExitData, U"no values found in the table");
-    return encodeUtf8(converted.text);
+    result.out = encodeUtf8(converted.text);
+    return result;
 }
 
-std::string runShow(const CommandLine& p, const std::vector<std::u32string>& args,
-                    std::istream& in) {
-    const Wiring wiring = wiringOf(p, kWiring);
-    const bool anode = p.isSet(kAnode);
-    const auto litBy = [&](int code) { return decode(wiring, withPolarity(code, anode)); };
+Result runShow(const CommandLine& p, const std::vector<std::u32string>& args, std::istream& in) {
+    const bool wiringAuto = isAuto(p, kShowWiring);
+    if (wiringAuto && !args.empty())
+        fail(ExitUsage, U"--wiring auto reads the wiring from a table; it takes no CODE");
+    if (wiringAuto && p.isSet(kAnode))
+        fail(ExitUsage, U"--wiring auto finds the polarity too; it takes no --anode");
+    Reading reading{wiringAuto ? Wiring{} : wiringOf(p, kShowWiring), p.isSet(kAnode)};
+    const auto litBy = [&](int code) {
+        return decode(reading.wiring, withPolarity(code, reading.anode));
+    };
     if (!args.empty()) {
         const auto picture = drawDigit(litBy(orUsageError(parseCode(args[0]))));
         return lines({picture.begin(), picture.end()});
     }
-    const TableScan scan = scanOrFail(readText(U"", in));
+    const std::u32string text = readText(U"", in);
+    const TableScan scan = scanOrFail(text);
+    Result result{""};
+    if (wiringAuto) {
+        reading = autoReading(text, scan, U"--wiring");
+        result.err = readingNote(reading);
+    }
     std::vector<SegmentSet> digits;
     digits.reserve(scan.values.size());
     for (const TableValue& v : scan.values)
         digits.push_back(litBy(v.value));
-    return lines({drawDigits(digits)});
+    result.out = lines({drawDigits(digits)});
+    return result;
+}
+
+Result runIdentify(const CommandLine& p, const std::vector<std::u32string>& args,
+                   std::istream& in) {
+    const Font font = fontOf(p);
+    const std::u32string text = readText(argumentOr(args, 0), in);
+    const TableScan scan = scanOrFail(text);
+    const Identification id = identifyTable(text, scan.values, font);
+    Result result = lines(identificationReport(id));
+    if (!id.unexplained.empty())
+        result.code = ExitData;
+    return result;
 }
 
 const std::vector<Command>& commands() {
@@ -287,7 +428,7 @@ const std::vector<Command>& commands() {
          "The code of the lit segments on a wiring, or with --all the window's eight\n"
          "code texts: the cathode row, then the anode row.",
          "codes [options] SEGMENTS",
-         {&kWiring, &kAnode, &kFormat, &kAll},
+         {&kWiring, &kAnode, &kFormat, &kAll, &kFlip, &kMirror},
          {{"SEGMENTS", "Segment letters A-H in either case and any order, or none."}},
          1,
          runCodes},
@@ -295,10 +436,12 @@ const std::vector<Command>& commands() {
          "font CHARS           a C array of the built-in font's characters",
          "A C array with one element per character, drawn by the built-in font, in\n"
          "the array builder's text.",
-         "font [options] CHARS",
-         {&kWiring, &kAnode, &kFormat, &kDialect, &kName, &kNoGlyphs},
-         {{"CHARS", "The characters, one element each. Put -- before CHARS that begin with -."}},
-         1,
+         "font [options] CHARS | font --ascii [options]",
+         {&kWiring, &kAnode, &kFormat, &kDialect, &kName, &kNoGlyphs, &kFlip, &kMirror, &kAscii,
+          &kGlyph, &kPositions},
+         {{"CHARS", "The characters, one element each; a . or : after a character lights its "
+                    "decimal point. Put -- before CHARS that begin with -."}},
+         0,
          runFont},
         {"invert",
          "invert NUMBER        the bitwise inverse of a binary number",
@@ -325,7 +468,7 @@ const std::vector<Command>& commands() {
          "{ and the } that closes it (every line when there is no {), outside comments;\n"
          "an element that is no number (a macro, an expression, a character) is an error.",
          "convert --from W --to W [options] [FILE]",
-         {&kFrom, &kTo, &kFromAnode, &kToAnode},
+         {&kFrom, &kTo, &kFromAnode, &kToAnode, &kFlip, &kMirror},
          {{"FILE", "The table; standard input when left out or -."}},
          0,
          runConvert},
@@ -334,11 +477,21 @@ const std::vector<Command>& commands() {
          "Draws the digit a code lights; without CODE, every value of a table read\n"
          "from standard input, as convert reads it.",
          "show [options] [CODE]",
-         {&kWiring, &kAnode},
+         {&kShowWiring, &kAnode},
          {{"CODE", "A code: 0b and binary digits, B and eight binary digits, 0x and "
                    "hexadecimal digits, or decimal."}},
          0,
          runShow},
+        {"identify",
+         "identify [FILE]      which wiring and polarity a table was written for",
+         "Reads a table as convert does and says which wiring and polarity it was\n"
+         "written for, how many values are glyphs of the font, and every value that is\n"
+         "none, with its nearest glyph. Exit 1 when values stay unexplained.",
+         "identify [options] [FILE]",
+         {&kGlyph},
+         {{"FILE", "The table; standard input when left out or -."}},
+         0,
+         runIdentify},
     };
     return list;
 }
@@ -371,10 +524,10 @@ std::string commandHelp(const Command& c) {
     return helpText(c.synopsis, c.summary, options, arguments);
 }
 
-std::string run(const std::vector<std::string>& arguments, std::istream& in) {
+Result run(const std::vector<std::string>& arguments, std::istream& in) {
     const CommandLine first = parse(kEveryOption, arguments);
     if (first.isSet(kVersion))
-        return "tamrik-cli " TAMRIK_VERSION "\n";
+        return std::string("tamrik-cli " TAMRIK_VERSION "\n");
     if (first.arguments.empty()) {
         if (first.isSet(kHelp))
             return programHelp();
@@ -408,8 +561,10 @@ std::string run(const std::vector<std::string>& arguments, std::istream& in) {
 int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
            std::ostream& err) {
     try {
-        out << run(arguments, in);
-        return ExitOk;
+        const Result result = run(arguments, in);
+        out << result.out;
+        err << result.err;
+        return result.code;
     } catch (const Failure& failure) {
         err << encodeUtf8(U"tamrik-cli: " + failure.message + U"\n");
         return failure.code;

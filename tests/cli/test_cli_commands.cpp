@@ -76,6 +76,29 @@ TEST(Cli, Commands) {
     row("font flash default", {"font", "1"},
         "flash char buf[ ] = {\n0b01100000       // 0 '1'\n};\n");
 
+    row("codes flipped", {"codes", "BC", "--flip"}, "0b00001100\n");
+    row("codes mirrored", {"codes", "ABC", "--mirror", "--wiring", "a0", "--format", "hex"},
+        "0x31\n");
+    row("codes flipped and mirrored", {"codes", "ABC", "--flip", "--mirror", "--format", "hex"},
+        "0x70\n");
+    row("font dots", {"font", "12.34", "--wiring", "tm1637", "--format", "hex"},
+        "flash char buf[ ] = {\n0x06      ,// 0 '1'\n0xDB      ,// 1 '2.'\n"
+        "0x4F      ,// 2 '3'\n0x66       // 3 '4'\n};\n");
+    row("font colon, leading and doubled dots",
+        {"font", "--no-glyphs", "--format", "hex", "--", ".1:2.."},
+        "flash char buf[ ] = {\n0x01      ,// 0\n0x61      ,// 1\n0xDB      ,// 2\n"
+        "0x01       // 3\n};\n");
+    row("font own glyphs", {"font", "79K", "--glyph", "7=ABCF", "--glyph", "K=BCEFG"},
+        "flash char buf[ ] = {\n0b11100100,      // 0 '7'\n0b11110110,      // 1 '9'\n"
+        "0b01101110       // 2 'K'\n};\n");
+    row("font positions", {"font", "123.456", "--positions", "2,1,0,5,4,3", "--format", "hex"},
+        "flash char buf[ ] = {\n0xF3      ,// 0 '3.'\n0xDA      ,// 1 '2'\n"
+        "0x60      ,// 2 '1'\n0xBE      ,// 3 '6'\n0xB6      ,// 4 '5'\n0x66       // 5 '4'\n"
+        "};\n");
+    row("font flipped", {"font", "12", "--flip", "--format", "hex", "--dialect", "sdcc"},
+        "__code const uint8_t buf[] = {\n0x0C      ,// 0 '1'\n0xDA       // 1 '2'\n};\n");
+    row("convert for a flipped display", {"convert", "--from", "a0", "--to", "a0", "--flip"},
+        "{ 0x3F, 0x30, 0x5B, 0x79 /* 0-3 */ }", "{ 0x3F, 0x06, 0x5B, 0x4F /* 0-3 */ }");
     row("invert", {"invert", "0b01011010"}, "0b10100101\n");
     row("invert empty", {"invert", ""}, "0b\n");
     row("invert-array stdin", {"invert-array"},
@@ -178,13 +201,43 @@ TEST(Cli, Errors) {
         "each of A-H once");
     row("unknown format", {"codes", "A", "--format", "oct"}, 2,
         "unknown format 'oct' (use bin, hex or dec)");
-    row("unknown dialect", {"font", "0", "--dialect", "sdcc"}, 2,
-        "unknown dialect 'sdcc' (use flash, progmem, avr-flash, keil or plain)");
+    row("unknown dialect", {"font", "0", "--dialect", "iar"}, 2,
+        "unknown dialect 'iar' (use flash, progmem, avr-flash, keil, sdcc or plain)");
     row("bad array name", {"font", "0", "--name", "seg-7"}, 2,
         "array name 'seg-7' is not a C identifier");
     row("empty CHARS", {"font", ""}, 2, "font: no characters given");
     row("--all with a wiring", {"codes", "BC", "--all", "--wiring", "a0"}, 2,
-        "--all shows the window's fixed eight codes; it takes no --wiring, --anode or --format");
+        "--all shows the window's fixed eight codes; it takes no --wiring, --anode, --format, "
+        "--flip or --mirror");
+    row("--all with --flip", {"codes", "BC", "--all", "--flip"}, 2,
+        "--all shows the window's fixed eight codes; it takes no --wiring, --anode, --format, "
+        "--flip or --mirror");
+    row("bad glyph", {"font", "7", "--glyph", "7ABCF"}, 2,
+        "glyph '7ABCF' is not a character, \"=\" and segment letters A-H");
+    row("glyph letter outside A-H", {"identify", "--glyph", "K=BCEFGX"}, 2,
+        "glyph 'K=BCEFGX': segment letter 'X' (U+0058) is not one of A-H");
+    row("positions too few", {"font", "12.3", "--positions", "0,1"}, 2,
+        "positions '0,1' names 2 positions (a comma-separated order of 0 to 2 for 3 elements)");
+    row("positions repeated", {"font", "123", "--positions", "0,0,1"}, 2,
+        "positions '0,0,1': 0 appears twice (a comma-separated order of 0 to 2 for 3 elements)");
+    row("--ascii with CHARS", {"font", "--ascii", "0123"}, 2, "font: --ascii takes no CHARS");
+    row("auto with a code", {"show", "0x3F", "--wiring", "auto"}, 2,
+        "--wiring auto reads the wiring from a table; it takes no CODE");
+    row("auto with --anode", {"show", "--wiring", "auto", "--anode"}, 2,
+        "--wiring auto finds the polarity too; it takes no --anode");
+    row("auto with --from-anode", {"convert", "--from", "auto", "--to", "a7", "--from-anode"}, 2,
+        "--from auto finds the polarity too; it takes no --from-anode");
+    row("auto without digits", {"show", "--wiring", "auto"}, 2,
+        "--wiring auto: no run of the digits 0-9 in the table (80640 readings fit its values "
+        "equally well; identify lists them)",
+        "{ 0xFF }"); // an eight with its point, or all dark: every wiring in both polarities
+    row("auto with two readings", {"convert", "--from", "auto", "--to", "a7"}, 2,
+        "--from auto: 2 readings explain the digits equally well: HGFEACBD, common cathode; "
+        "HGFEDCBA (a0, tm1637), common cathode",
+        "{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x0F, 0x7F, 0x6F}");
+    row("identify without values", {"identify"}, 1, "no values found in the table", "{ }");
+    row("identify a macro", {"identify"}, 1,
+        "line 1: 'SEG_A' is not a number in binary, hexadecimal or decimal", "{ SEG_A }");
     row("show code over 255", {"show", "0x100"}, 2, "code '0x100' is over 255");
     row("show malformed code", {"show", "0b012"}, 2,
         "code '0b012' is not \"0b\" and one to eight binary digits");
@@ -225,6 +278,93 @@ TEST(Cli, Errors) {
         EXPECT_EQ(run.err, r.err);
         EXPECT_EQ(run.exitCode, r.exitCode);
     }
+}
+
+struct ReportRow {
+    const char* name;
+    Arguments arguments;
+    std::string input;
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Commands that print a report and a note, or a report with exit code 1.
+TEST(Cli, IdentifyAndAutomaticWiring) {
+    const std::string digits = "const uint8_t digits[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D,\n"
+                               "  0x7D, 0x07, 0x7F, 0x6F};\n";
+    const std::string typo = "const uint8_t digits[] = {0x3F, 0x06, 0x5B, 0x4F, 0x64, 0x6D,\n"
+                             "  0x7D, 0x07, 0x7F, 0x6F};\n";
+    const ReportRow rows[] = {
+        {"identify",
+         {"identify"},
+         digits,
+         0,
+         "bits 7-0: HGFEDCBA (a0, tm1637), common cathode\n"
+         "decimal point: no value lights it (bit 7 is the one left for H)\n"
+         "glyphs: 10 of 10 values\n",
+         ""},
+        {"identify a typo",
+         {"identify"},
+         typo,
+         1,
+         "bits 7-0: HGFEDCBA (a0, tm1637), common cathode\n"
+         "decimal point: no value lights it (bit 7 is the one left for H)\n"
+         "glyphs: 9 of 10 values\n"
+         "line 1: 0x64 is no glyph; nearest '4' (0x66), differs in B\n",
+         ""},
+        {"identify with an own glyph",
+         {"identify", "--glyph", "7=ABCF"},
+         "{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x27, 0x7F, 0x6F}",
+         0,
+         "bits 7-0: HGFEDCBA (a0, tm1637), common cathode\n"
+         "decimal point: no value lights it (bit 7 is the one left for H)\n"
+         "glyphs: 10 of 10 values\n",
+         ""},
+        {"show auto",
+         {"show", "--wiring", "auto"},
+         "{ 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0xBF }",
+         0,
+         "0    1    2    3    4    5    6    7\n"
+         " _         _    _         _    _    _\n"
+         "| |    |   _|   _|  |_|  |_   |_     |\n"
+         "|_|    |  |_    _|    |   _|  |_|    |\n\n"
+         "8    9    10\n _    _    _\n|_|  |_|  | |\n|_|   _|  |_|.\n",
+         "tamrik-cli: reading HGFEDCBA (a0, tm1637), common cathode\n"},
+        {"convert from auto",
+         {"convert", "--from", "auto", "--to", "max7219"},
+         digits,
+         0,
+         "const uint8_t digits[] = {0x7E, 0x30, 0x6D, 0x79, 0x33, 0x5B,\n"
+         "  0x5F, 0x70, 0x7F, 0x7B};\n",
+         "tamrik-cli: reading HGFEDCBA (a0, tm1637), common cathode\n"},
+    };
+    for (const ReportRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        const CliRun run = runInProcess(r.arguments, r.input);
+        EXPECT_EQ(run.out, r.out);
+        EXPECT_EQ(run.err, r.err);
+        EXPECT_EQ(run.exitCode, r.exitCode);
+    }
+}
+
+// The ASCII table: a comment on how to index it, then one element per code 0x20-0x7E.
+TEST(Cli, FontAscii) {
+    const CliRun r = runInProcess(
+        {"font", "--ascii", "--format", "hex", "--dialect", "progmem", "--name", "ascii7"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = r.out.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(r.out.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 1u + 1 + 95 + 1);
+    EXPECT_EQ(lines[0], "// ASCII 0x20-0x7E, one element per code: ascii7[c - 0x20]");
+    EXPECT_EQ(lines[1], "const uint8_t ascii7[] PROGMEM = {");
+    EXPECT_EQ(lines[2], "0x00      ,// 0 ' '");
+    EXPECT_EQ(lines[2 + '.' - 0x20], "0x01      ,// 14 '.'");
+    EXPECT_EQ(lines[2 + '0' - 0x20], "0xFC      ,// 16 '0'");
+    EXPECT_EQ(lines[2 + 'Q' - 0x20], "0x00      ,// 49 'Q' (not in the font)");
+    EXPECT_EQ(lines[2 + 0x7E - 0x20], "0x00       // 94 '~' (not in the font)");
+    EXPECT_EQ(lines.back(), "};");
 }
 
 TEST(Cli, CodesAllEqualsTheWindowsCodeBoxes) {
