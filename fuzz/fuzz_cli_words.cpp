@@ -80,6 +80,8 @@ void checkCode(const std::u32string& text) {
 }
 
 void checkFont(const std::u32string& chars, tamrik::CodeFormat format, bool glyphs) {
+    if (chars.empty())
+        return; // refused before any element is made ("font: no characters given")
     tamrik::FontArrayOptions options;
     options.format = format;
     options.glyphs = glyphs;

@@ -593,7 +593,8 @@ TEST(Cli, Help) {
     const CliRun program = runInProcess({"--help"});
     EXPECT_EQ(program.exitCode, 0);
     EXPECT_EQ(program.out.rfind("Usage: tamrik-cli COMMAND", 0), 0u);
-    for (const char* command : {"codes", "font", "invert", "invert-array", "convert", "show"}) {
+    for (const char* command :
+         {"codes", "font", "invert", "invert-array", "convert", "show", "identify"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(program.out.find("\n  "s + command + ' '), std::string::npos);
         const CliRun r = runInProcess({command, "--help"});
