@@ -11,6 +11,8 @@ packages=(
     libcli11-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # tamrik-cli's tables compiled by the compilers of their dialects
+    python3 gcc-avr binutils-avr avr-libc sdcc
     xvfb x11-xkb-utils x11-utils xdotool xclip openbox
     # Windows compile check of the platform files and the resource script
     mingw-w64 icoutils
