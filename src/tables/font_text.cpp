@@ -12,7 +12,10 @@ bool isDot(char32_t c) {
 }
 
 std::u32string quoted(std::u32string_view text) {
-    return U"'" + std::u32string(text) + U"'";
+    std::u32string out(1, U'\'');
+    out += text;
+    out += U'\'';
+    return out;
 }
 
 } // namespace

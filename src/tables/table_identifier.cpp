@@ -78,49 +78,62 @@ std::size_t glyphCount(const std::vector<int>& codes, const Reading& r, const Gl
     return count;
 }
 
-// Every wiring in both polarities, for a table without the digits. Two lookups of a nibble
-// each turn a byte into its segments, and each distinct byte is looked at once.
+// Every wiring in both polarities, for a table without the digits. Whether a value is a glyph
+// does not depend on its point, so for each bit that H may take the values are counted by their
+// other seven bits (at most 128 of them); two nibble look-ups then turn those seven bits into
+// segments for each order of A-G.
 void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Identification& id) {
-    std::array<std::size_t, 256> times{};
-    for (int code : codes)
-        ++times[static_cast<std::size_t>(code)];
-    std::vector<int> distinct;
-    for (int v = 0; v < 256; ++v)
-        if (times[static_cast<std::size_t>(v)] > 0)
-            distinct.push_back(v);
-
     std::size_t most = 0;
-    Wiring wiring{{Segment::A, Segment::B, Segment::C, Segment::D, Segment::E, Segment::F,
-                   Segment::G, Segment::H}};
-    do {
-        std::array<SegmentSet, 16> low{}, high{};
-        for (unsigned n = 0; n < 16; ++n)
-            for (unsigned b = 0; b < 4; ++b)
-                if (n >> b & 1) {
-                    low[n] |= bitOf(wiring.onBit[7 - b]);
-                    high[n] |= bitOf(wiring.onBit[3 - b]);
+    for (int hBit = 7; hBit >= 0; --hBit) {
+        const auto withoutH = [hBit](int code) {
+            return (code >> (hBit + 1) << hBit) | (code & ((1 << hBit) - 1));
+        };
+        std::array<std::size_t, 128> times{};
+        for (int code : codes)
+            ++times[static_cast<std::size_t>(withoutH(code))];
+        std::vector<int> distinct;
+        for (int v = 0; v < 128; ++v)
+            if (times[static_cast<std::size_t>(v)] > 0)
+                distinct.push_back(v);
+
+        // order[j]: the segment on bit j of the seven, bit 6 first.
+        std::array<Segment, 7> order{Segment::A, Segment::B, Segment::C, Segment::D,
+                                     Segment::E, Segment::F, Segment::G};
+        do {
+            std::array<SegmentSet, 16> low{};
+            std::array<SegmentSet, 8> high{};
+            for (unsigned n = 0; n < 16; ++n)
+                for (unsigned b = 0; b < 4; ++b)
+                    if (n >> b & 1) {
+                        low[n] |= bitOf(order[6 - b]);
+                        if (n < 8 && b < 3)
+                            high[n] |= bitOf(order[2 - b]);
+                    }
+            for (bool anode : {false, true}) {
+                std::size_t count = 0;
+                for (int v : distinct) {
+                    const int c = anode ? v ^ 0x7F : v;
+                    if (glyphs[low[static_cast<std::size_t>(c & 15)] |
+                               high[static_cast<std::size_t>(c >> 4)]])
+                        count += times[static_cast<std::size_t>(v)];
                 }
-        for (bool anode : {false, true}) {
-            std::size_t count = 0;
-            for (int v : distinct) {
-                const int c = withPolarity(v, anode);
-                if (glyphs[(low[static_cast<std::size_t>(c & 15)] |
-                            high[static_cast<std::size_t>(c >> 4)]) &
-                           kFigure])
-                    count += times[static_cast<std::size_t>(v)];
-            }
-            if (count > most || id.tiedReadings == 0) {
-                most = count;
-                id.best.clear();
-                id.tiedReadings = 0;
-            }
-            if (count == most) {
+                if (count > most || id.tiedReadings == 0) {
+                    most = count;
+                    id.best.clear();
+                    id.tiedReadings = 0;
+                }
+                if (count < most)
+                    continue;
                 ++id.tiedReadings;
-                if (id.best.size() < kMaxListedReadings)
+                if (id.best.size() < kMaxListedReadings) {
+                    Wiring wiring{};
+                    for (std::size_t i = 0, j = 0; i < kSegmentCount; ++i)
+                        wiring.onBit[i] = static_cast<int>(7 - i) == hBit ? Segment::H : order[j++];
                     id.best.push_back({wiring, anode});
+                }
             }
-        }
-    } while (std::next_permutation(wiring.onBit.begin(), wiring.onBit.end()));
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
 }
 
 UnexplainedValue explain(std::u32string_view text, const TableValue& v, const Reading& r,
