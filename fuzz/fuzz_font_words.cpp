@@ -5,6 +5,7 @@
 #include "font.h"
 #include "font_text.h"
 #include "fuzz_input.h"
+#include "fuzz_outcome.h"
 
 #include <algorithm>
 #include <numeric>
@@ -13,21 +14,9 @@
 
 namespace {
 
-bool isOneLine(const std::u32string& text) {
-    return std::none_of(text.begin(), text.end(), [](char32_t c) {
-        return c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029;
-    });
-}
-
-template <class T> void checkOutcome(const tamrik::Parsed<T>& parsed) {
-    FUZZ_CHECK(parsed.value.has_value() == parsed.error.empty());
-    if (!parsed.value)
-        FUZZ_CHECK(isOneLine(parsed.error) && parsed.error.size() < 1000);
-}
-
 void checkGlyph(const std::u32string& spec) {
     const auto glyph = tamrik::parseGlyph(spec);
-    checkOutcome(glyph);
+    fuzz::checkOutcome(glyph);
     if (!glyph)
         return;
     const auto [c, lit] = *glyph.value;
@@ -43,7 +32,7 @@ void checkGlyph(const std::u32string& spec) {
 
 void checkPositions(const std::u32string& list, std::size_t count) {
     const auto positions = tamrik::parsePositions(list, count);
-    checkOutcome(positions);
+    fuzz::checkOutcome(positions);
     if (!positions)
         return;
     // A permutation of 0 ... count-1, in the order written.

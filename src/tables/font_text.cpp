@@ -62,7 +62,8 @@ std::vector<FontElement> asciiElements(const Font& font) {
 
 Parsed<std::vector<std::size_t>> parsePositions(std::u32string_view list, std::size_t count) {
     using Result = Parsed<std::vector<std::size_t>>;
-    const std::u32string named = U"positions " + inQuotes(list);
+    // Both the list and an item of it may be named: short quotes keep the message one line.
+    const std::u32string named = U"positions " + inQuotes(list, 20);
     const std::u32string expected = U" (a comma-separated order of 0 to " +
                                     decimalText(static_cast<long long>(count) - 1) + U" for " +
                                     decimalText(static_cast<long long>(count)) + U" elements)";
@@ -79,7 +80,8 @@ Parsed<std::vector<std::size_t>> parsePositions(std::u32string_view list, std::s
             value = value * 10 + (number ? c - U'0' : 0);
         }
         if (!number)
-            return Result::fail(named + U": " + inQuotes(item) + U" is not a position" + expected);
+            return Result::fail(named + U": " + inQuotes(item, 12) + U" is not a position" +
+                                expected);
         if (value >= count)
             return Result::fail(named + U": " + decimalText(static_cast<long long>(value)) +
                                 U" is past the last element" + expected);

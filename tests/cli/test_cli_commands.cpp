@@ -30,19 +30,32 @@ std::string joined(const std::vector<std::u32string>& lines) {
 const char* const kWindowSets[] = {"none",   "A",    "H",    "BC",      "ABDEG",
                                    "ABCDEF", "BDEG", "ACFH", "ABCDEFGH"};
 
-struct CommandRow {
+// One run of the command function and everything it must give.
+struct Row {
     const char* name;
     Arguments arguments;
-    std::string out;
     std::string input;
+    int exitCode;
+    std::string out;
+    std::string err;
 };
+
+void expectRuns(const std::vector<Row>& rows) {
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const CliRun run = runInProcess(r.arguments, r.input);
+        EXPECT_EQ(run.out, r.out);
+        EXPECT_EQ(run.err, r.err);
+        EXPECT_EQ(run.exitCode, r.exitCode);
+    }
+}
 
 // Each command's ordinary use: arguments, standard input, exit code, standard output.
 TEST(Cli, Commands) {
-    std::vector<CommandRow> rows;
+    std::vector<Row> rows;
     const auto row = [&](const char* name, Arguments arguments, std::string out,
                          std::string input = {}) {
-        rows.push_back({name, std::move(arguments), std::move(out), std::move(input)});
+        rows.push_back({name, std::move(arguments), std::move(input), 0, std::move(out), ""});
     };
     row("codes --all", {"codes", "BC", "--all"},
         "0b01100000 0x60 0b00000110 0x06\n0b10011111 0x9F 0b11111001 0xF9\n");
@@ -144,31 +157,17 @@ TEST(Cli, Commands) {
         "|_|.\n",
         "{ 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0xFF }");
 
-    for (const CommandRow& r : rows) {
-        SCOPED_TRACE(r.name);
-        const CliRun run = runInProcess(r.arguments, r.input);
-        EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out, r.out);
-        EXPECT_EQ(run.exitCode, 0);
-    }
+    expectRuns(rows);
 }
-
-struct ErrorRow {
-    const char* name;
-    Arguments arguments;
-    int exitCode;
-    std::string err;
-    std::string input;
-};
 
 // Every error: its exit code (2 usage, 1 data), one line on standard error, nothing on
 // standard output.
 TEST(Cli, Errors) {
-    std::vector<ErrorRow> rows;
+    std::vector<Row> rows;
     const auto row = [&](const char* name, Arguments arguments, int exitCode, std::string message,
                          std::string input = {}) {
-        rows.push_back({name, std::move(arguments), exitCode, "tamrik-cli: " + message + "\n",
-                        std::move(input)});
+        rows.push_back({name, std::move(arguments), std::move(input), exitCode, "",
+                        "tamrik-cli: " + message + "\n"});
     };
     row("no command", {}, 2, "no command given (try tamrik-cli --help)");
     row("only options", {"--anode"}, 2, "no command given (try tamrik-cli --help)");
@@ -271,23 +270,8 @@ TEST(Cli, Errors) {
     row("missing file to convert", {"convert", "--from", "a7", "--to", "a0", "/nonexistent/t.h"}, 1,
         "cannot read '/nonexistent/t.h': No such file or directory");
 
-    for (const ErrorRow& r : rows) {
-        SCOPED_TRACE(r.name);
-        const CliRun run = runInProcess(r.arguments, r.input);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, r.err);
-        EXPECT_EQ(run.exitCode, r.exitCode);
-    }
+    expectRuns(rows);
 }
-
-struct ReportRow {
-    const char* name;
-    Arguments arguments;
-    std::string input;
-    int exitCode;
-    std::string out;
-    std::string err;
-};
 
 // Commands that print a report and a note, or a report with exit code 1.
 TEST(Cli, IdentifyAndAutomaticWiring) {
@@ -295,7 +279,7 @@ TEST(Cli, IdentifyAndAutomaticWiring) {
                                "  0x7D, 0x07, 0x7F, 0x6F};\n";
     const std::string typo = "const uint8_t digits[] = {0x3F, 0x06, 0x5B, 0x4F, 0x64, 0x6D,\n"
                              "  0x7D, 0x07, 0x7F, 0x6F};\n";
-    const ReportRow rows[] = {
+    expectRuns({
         {"identify",
          {"identify"},
          digits,
@@ -338,14 +322,7 @@ TEST(Cli, IdentifyAndAutomaticWiring) {
          "const uint8_t digits[] = {0x7E, 0x30, 0x6D, 0x79, 0x33, 0x5B,\n"
          "  0x5F, 0x70, 0x7F, 0x7B};\n",
          "tamrik-cli: reading HGFEDCBA (a0, tm1637), common cathode\n"},
-    };
-    for (const ReportRow& r : rows) {
-        SCOPED_TRACE(r.name);
-        const CliRun run = runInProcess(r.arguments, r.input);
-        EXPECT_EQ(run.out, r.out);
-        EXPECT_EQ(run.err, r.err);
-        EXPECT_EQ(run.exitCode, r.exitCode);
-    }
+    });
 }
 
 // The ASCII table: a comment on how to index it, then one element per code 0x20-0x7E.

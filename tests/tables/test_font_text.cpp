@@ -104,9 +104,9 @@ TEST(ParsePositions, APermutationOfTheElements) {
         {U"0,1,2,", U"positions '0,1,2,': '' is not a position" + std::u32string(tail)},
         {U"0, 1,2", U"positions '0, 1,2': ' 1' is not a position" + std::u32string(tail)},
         {U"0,-1,2", U"positions '0,-1,2': '-1' is not a position" + std::u32string(tail)},
-        {U"99999999999999999999", U"positions '99999999999999999999': '99999999999999999999' "
-                                  U"is not a position" +
-                                      std::u32string(tail)},
+        {U"99999999999999999999999",
+         U"positions '99999999999999999999...': '999999999999...' is not a position" +
+             std::u32string(tail)},
     };
     for (const auto& b : bad)
         EXPECT_EQ(parsePositions(b.list, 3).error, b.error);
