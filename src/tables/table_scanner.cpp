@@ -3,7 +3,7 @@
 #include "code_format.h"
 #include "message_text.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace tamrik {
 
@@ -227,30 +227,49 @@ Reading readNumber(std::u32string_view word) {
     return r;
 }
 
-// The tokens of one element of the table, between two commas or braces.
+// One element of the table, between two commas or braces, read token by token: whatever its
+// length, it keeps only where it begins and ends and the one token that may be its value.
 class Element {
 public:
-    bool empty() const { return tokens_.empty(); }
-    void add(const Lexer::Token& t) { tokens_.push_back(t); }
-    void clear() { tokens_.clear(); }
+    bool empty() const { return count_ == 0; }
+    void clear() { *this = Element{}; }
 
-    // The value the element holds: one number, after a designator "[index] =" when there is one
-    // (the index is never a value). Anything else is an error that names the element's text.
-    Reading read(std::u32string_view text) const {
-        std::size_t first = 0;
-        if (isPunctuation(text, 0, U'[')) {
-            std::size_t close = 1;
-            while (close < tokens_.size() && !isPunctuation(text, close, U']'))
-                ++close;
-            if (close + 1 < tokens_.size() && isPunctuation(text, close + 1, U'='))
-                first = close + 2;
+    void add(const Lexer::Token& t, std::u32string_view text) {
+        if (count_++ == 0)
+            first_ = t;
+        last_ = t;
+        const auto is = [&](char32_t c) {
+            return t.kind == Lexer::Punctuation && text[t.begin] == c;
+        };
+        switch (state_) {
+        case Start:
+            state_ = is(U'[') ? Index : Body;
+            if (state_ == Body)
+                addToBody(t);
+            break;
+        case Index: // a designator's index is never a value
+            if (is(U']'))
+                state_ = AfterIndex;
+            break;
+        case AfterIndex:
+            state_ = is(U'=') ? Body : Invalid;
+            break;
+        case Body:
+            addToBody(t);
+            break;
+        case Invalid:
+            break;
         }
-        if (first + 1 == tokens_.size() && tokens_[first].kind == Lexer::Word) {
-            const Lexer::Token& t = tokens_[first];
-            Reading r = readNumber(text.substr(t.begin, t.length));
+    }
+
+    // The value the element holds: one number, after a designator "[index] =" when there is one.
+    // Anything else is an error that names the element's text.
+    Reading read(std::u32string_view text) const {
+        if (state_ == Body && bodyTokens_ == 1 && value_.kind == Lexer::Word) {
+            Reading r = readNumber(text.substr(value_.begin, value_.length));
             if (r.kind == Reading::Value) {
-                r.value.begin = t.begin;
-                r.value.line = t.line;
+                r.value.begin = value_.begin;
+                r.value.line = value_.line;
                 return r;
             }
             if (r.kind == Reading::Bad)
@@ -259,20 +278,23 @@ public:
         return bad(U"is not a number in binary, hexadecimal or decimal");
     }
 
-    // Where the element stands, for its error message.
-    int line() const { return tokens_.front().line; }
+    // Where the element stands, for its error message; the message quotes only its start.
+    int line() const { return first_.line; }
     std::u32string_view source(std::u32string_view text) const {
-        const std::size_t begin = tokens_.front().begin;
-        return text.substr(begin, tokens_.back().begin + tokens_.back().length - begin);
+        const std::size_t length = last_.begin + last_.length - first_.begin;
+        return text.substr(first_.begin, std::min<std::size_t>(length, 100));
     }
 
 private:
-    bool isPunctuation(std::u32string_view text, std::size_t i, char32_t c) const {
-        return i < tokens_.size() && tokens_[i].kind == Lexer::Punctuation &&
-               text[tokens_[i].begin] == c;
+    void addToBody(const Lexer::Token& t) {
+        if (bodyTokens_++ == 0)
+            value_ = t;
     }
 
-    std::vector<Lexer::Token> tokens_;
+    enum State { Start, Index, AfterIndex, Body, Invalid } state_ = Start;
+    std::size_t count_ = 0;
+    std::size_t bodyTokens_ = 0;
+    Lexer::Token first_, last_, value_;
 };
 
 } // namespace
@@ -311,7 +333,7 @@ TableScan scanTable(std::u32string_view text) {
                           (t.kind == Lexer::LineBreak && !braced);
         if (!ends) {
             if (t.kind != Lexer::LineBreak)
-                element.add(t);
+                element.add(t, text);
             continue;
         }
         if (!element.empty()) {

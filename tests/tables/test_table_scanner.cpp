@@ -185,6 +185,17 @@ TEST(TableScanner, ASuffixIsNoPartOfTheValuesText) {
     EXPECT_EQ(text.substr(scan.values[0].begin, scan.values[0].length), U"0x3F");
 }
 
+TEST(TableScanner, AHugeElementIsNamedByItsStart) {
+    std::u32string text = U"{ 0x3F,\n";
+    for (int i = 0; i < 200000; ++i)
+        text += U"SEG_A | ";
+    const TableScan scan = scanTable(text + U"SEG_B }");
+    ASSERT_TRUE(scan.error);
+    EXPECT_EQ(describe(*scan.error),
+              U"line 2: 'SEG_A | SEG_A | SEG_A | SEG_A | SEG_A | ...' is not a number in binary, "
+              U"hexadecimal or decimal");
+}
+
 TEST(TableScanner, AHugePasteIsScannedInFull) {
     std::u32string text = U"{";
     for (int i = 0; i < 200000; ++i)
