@@ -140,6 +140,14 @@ row "Core: the eight code texts of a segment state" "$(per_second BM_CodeTexts)"
 row "Core: one press of the number inverter" "$(per_second BM_NumberInverter)" "–" "–" "none set"
 row "Core: one append to the array text (plain list of lines)" "$(per_second BM_ArrayAppend)" \
     "–" "–" "none set"
+milliseconds() { # bench_identify line "identify/NAME  0.080 ms ..." -> "0.080"
+    field bench_identify "\$1 == \"$1\" { print \$2 }"
+}
+for table in character_table_256 every_byte_256_no_digits; do
+    row "tamrik-cli identify, 256 values (\`$table\`)" "$(milliseconds identify/$table) ms" \
+        "$(milliseconds convert/$table) ms, convert of the same table" \
+        "$(ratio "$(milliseconds identify/$table)" "$(milliseconds convert/$table)")" "< 50 ms"
+done
 
 {
     echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \

@@ -9,6 +9,8 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++
+    # tamrik-cli's argument parser (header-only)
+    libcli11-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     # fonts the windows ask for: Times New Roman's and Tahoma's metric twins
     fonts-liberation fonts-wine
@@ -22,6 +24,8 @@ test_packages=(
     clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     x11-xkb-utils x11-utils xdotool xclip openbox
+    # tamrik-cli's tables compiled by the compilers of their dialects
+    python3 gcc-avr binutils-avr avr-libc sdcc
     # Windows compile check of the platform files and the resource script
     mingw-w64 icoutils
     # the packages' checks: lintian, AppStream and desktop entry validators, manual pages

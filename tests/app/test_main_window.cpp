@@ -146,6 +146,20 @@ private slots:
         QTRY_VERIFY(!form->Timer1->isActive());
         QVERIFY(form->isVisible());
     }
+
+    // A failure outside the event loop, with no window active: the main window owns the box.
+    void topLevelErrorBoxIsOwnedByTheMainWindow() {
+        QApplication::setActiveWindow(nullptr);
+        QWidget* owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            owner = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(!runGuarded([] { throw std::runtime_error("Сбой при запуске"); }));
+        QCOMPARE(owner, form.get());
+    }
 };
 
 TAMRIK_TEST_MAIN(TestMainWindow)

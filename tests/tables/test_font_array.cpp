@@ -18,9 +18,9 @@ Wiring wiring(std::u32string_view text) {
 }
 
 Lines font(std::u32string_view chars, FontArrayOptions options) {
-    auto lines = fontArrayLines(chars, options);
-    EXPECT_TRUE(lines) << "unexpected error";
-    return lines ? *lines.value : Lines{};
+    auto elements = textElements(chars, Font{});
+    EXPECT_TRUE(elements) << "unexpected error";
+    return elements ? fontArrayLines(*elements.value, options) : Lines{};
 }
 
 FontArrayOptions windowLike(CodeFormat format) {
@@ -87,10 +87,12 @@ TEST(FontArray, HeadersByDialect) {
     EXPECT_EQ(headerLine(Dialect::Progmem, U"buf"), U"const uint8_t buf[] PROGMEM = {");
     EXPECT_EQ(headerLine(Dialect::AvrFlash, U"buf"), U"const __flash uint8_t buf[] = {");
     EXPECT_EQ(headerLine(Dialect::Keil, U"buf"), U"unsigned char code buf[] = {");
+    EXPECT_EQ(headerLine(Dialect::Sdcc, U"buf"), U"__code const uint8_t buf[] = {");
     EXPECT_EQ(headerLine(Dialect::Plain, U"buf"), U"const uint8_t buf[] = {");
     EXPECT_EQ(*parseDialect(U"avr-flash").value, Dialect::AvrFlash);
+    EXPECT_EQ(*parseDialect(U"sdcc").value, Dialect::Sdcc);
     EXPECT_EQ(parseDialect(U"Flash").error,
-              U"unknown dialect 'Flash' (use flash, progmem, avr-flash, keil or plain)");
+              U"unknown dialect 'Flash' (use flash, progmem, avr-flash, keil, sdcc or plain)");
 }
 
 TEST(FontArray, TheNameMustBeACIdentifier) {
@@ -101,13 +103,12 @@ TEST(FontArray, TheNameMustBeACIdentifier) {
 }
 
 TEST(FontArray, AnUnknownCharacterIsNamed) {
-    EXPECT_EQ(fontArrayLines(U"0Q", {}).error,
+    EXPECT_EQ(textElements(U"0Q", {}).error,
               U"the font has no character 'Q' (U+0051) (character 2 of the text)");
-    EXPECT_EQ(fontArrayLines(std::u32string(U"1\0", 2), {}).error,
+    EXPECT_EQ(textElements(std::u32string(U"1\0", 2), {}).error,
               U"the font has no character U+0000 (character 2 of the text)");
-    EXPECT_EQ(fontArrayLines(U"\n", {}).error,
+    EXPECT_EQ(textElements(U"\n", {}).error,
               U"the font has no character U+000A (character 1 of the text)");
-    EXPECT_EQ(fontArrayLines(U"", {}).error, U"no characters given");
 }
 
 struct Shape {

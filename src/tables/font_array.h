@@ -1,6 +1,8 @@
 #pragma once
 
 #include "code_format.h"
+#include "font_text.h"
+#include "orientation.h"
 #include "parsed.h"
 #include "wiring.h"
 
@@ -11,9 +13,9 @@
 namespace tamrik {
 
 // The compiler syntax of an array's header line.
-enum class Dialect { Flash, Progmem, AvrFlash, Keil, Plain };
+enum class Dialect { Flash, Progmem, AvrFlash, Keil, Sdcc, Plain };
 
-// "flash", "progmem", "avr-flash", "keil" or "plain".
+// "flash", "progmem", "avr-flash", "keil", "sdcc" or "plain".
 Parsed<Dialect> parseDialect(std::u32string_view text);
 
 // A C identifier for the array: ASCII letters, digits and "_", not starting with a digit.
@@ -25,6 +27,7 @@ std::u32string headerLine(Dialect dialect, std::u32string_view name);
 
 struct FontArrayOptions {
     Wiring wiring{};
+    Orientation orientation{};
     bool anode = false;
     CodeFormat format = CodeFormat::Bin;
     Dialect dialect = Dialect::Flash;
@@ -37,11 +40,9 @@ struct FontArrayOptions {
 // lands in the spaces before the comment.
 std::u32string elementText(int byte, CodeFormat format);
 
-// The lines of an array with one element per character of chars, drawn by the built-in font,
-// made by the same append steps as the window's array builder. With glyphs, each element line
-// ends in a space and the character in single quotes. A character the font lacks is an error
-// that names it.
-Parsed<std::vector<std::u32string>> fontArrayLines(std::u32string_view chars,
-                                                   const FontArrayOptions& options);
+// The lines of an array with one element each (at least one), made by the same append steps as the window's
+// array builder. With glyphs, each element line ends in a space and the element's label.
+std::vector<std::u32string> fontArrayLines(const std::vector<FontElement>& elements,
+                                           const FontArrayOptions& options);
 
 } // namespace tamrik

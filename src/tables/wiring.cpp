@@ -25,10 +25,28 @@ bool equalsIgnoringCase(std::u32string_view a, std::u32string_view b) {
     return true;
 }
 
+// The wirings of kWiringPresets, in its order.
+constexpr Wiring kPresets[] = {kA7, kA0, kMax7219, kA0};
+
 } // namespace
 
+std::u32string wiringLetters(const Wiring& wiring) {
+    std::u32string letters;
+    for (Segment s : wiring.onBit)
+        letters += static_cast<char32_t>(letter(s));
+    return letters;
+}
+
+std::u32string presetNames(const Wiring& wiring) {
+    std::u32string names;
+    for (std::size_t i = 0; i < kWiringPresets.size(); ++i)
+        if (kPresets[i] == wiring)
+            names += (names.empty() ? U"" : U", ") + std::u32string(kWiringPresets[i]);
+    return names;
+}
+
 Parsed<Wiring> parseWiring(std::u32string_view text) {
-    const Wiring presets[] = {kA7, kA0, kMax7219, kA0};
+    const auto& presets = kPresets;
     for (std::size_t i = 0; i < kWiringPresets.size(); ++i)
         if (equalsIgnoringCase(text, kWiringPresets[i]))
             return Parsed<Wiring>::ok(presets[i]);

@@ -4,6 +4,7 @@
 #include "segment_set.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tamrik {
@@ -23,6 +24,11 @@ inline constexpr std::array<std::u32string_view, 4> kWiringPresets = {U"a7", U"a
 
 // A preset name (any letter case) or eight letters naming each of A-H once, bit 7 first.
 Parsed<Wiring> parseWiring(std::u32string_view text);
+
+// The eight letters, bit 7 first ("HGFEDCBA"), and the names of the presets that are this
+// wiring, comma-separated ("a0, tm1637"; empty when none is).
+std::u32string wiringLetters(const Wiring& wiring);
+std::u32string presetNames(const Wiring& wiring);
 
 // The common-cathode byte that lights exactly these segments on this wiring, and back.
 int encode(const Wiring& wiring, SegmentSet lit);

@@ -60,11 +60,8 @@ const Scan kScans[] = {
      U"/* { 7 } */ x[] = { // }\n 1, /* 300\n 0b2 } */ 2 }",
      {{{2, 1}, {3, 2}}, U""}},
     {"an open block comment runs to the end", U"{ 1, /* 2, 3", {{{1, 1}}, U""}},
-    {"names and keywords are left alone",
-     U"{ SEG_A, uint8_t, _1, b00000001, Buffer, x0x3F }",
-     {{}, U""}},
     {"crlf and lone cr each end a line",
-     U"{\r\n1,\r\n2,\r3 // 4\r5 }",
+     U"{\r\n1,\r\n2,\r3, // 4\r5 }",
      {{{2, 1}, {3, 2}, {4, 3}, {5, 5}}, U""}},
     {"unicode line and paragraph separators end a line",
      U"1\u2028"
@@ -94,9 +91,45 @@ const Scan kScans[] = {
     {"bad hex digit",
      U"{ 0x3G }",
      {{}, U"line 1: '0x3G' is not \"0x\" and one or two hexadecimal digits"}},
-    {"c suffix",
-     U"{ 0x3Fu }",
-     {{}, U"line 1: '0x3Fu' is not \"0x\" and one or two hexadecimal digits"}},
+    // Shapes of published firmware and animation tools.
+    {"unsigned suffixes",
+     U"{ 0x3FU, 0x06u, 91UL, 0b1001111ul, B01100110U }",
+     {{{1, 0x3F}, {1, 0x06}, {1, 91}, {1, 0x4F}, {1, 0x66}}, U""}},
+    {"a suffix C does not have here",
+     U"{ 0x3FL }",
+     {{}, U"line 1: '0x3FL' is not \"0x\" and one or two hexadecimal digits"}},
+    {"designated initialisers: the index is no value",
+     U"{ [0] = 0x3F, [1]=0x06,\n [ 2 ] = 91u }",
+     {{{1, 0x3F}, {1, 0x06}, {2, 91}}, U""}},
+    {"a designator without a value",
+     U"{ [0] = 0x3F, [1] }",
+     {{{1, 0x3F}}, U"line 1: '[1]' is not a number in binary, hexadecimal or decimal"}},
+    {"two-dimensional: every value inside the outermost braces",
+     U"const uint8_t frames[2][2] = {{0x08, 0x00},\n {0x5B, 0x4F}};\nint x = 300;",
+     {{{1, 0x08}, {1, 0x00}, {2, 0x5B}, {2, 0x4F}}, U""}},
+    {"a macro is named, not skipped",
+     U"{ 0x3F,\n SEG_A|SEG_B, 0x06 }",
+     {{{1, 0x3F}}, U"line 2: 'SEG_A|SEG_B' is not a number in binary, hexadecimal or decimal"}},
+    {"a lone name",
+     U"{ SEG_A }",
+     {{}, U"line 1: 'SEG_A' is not a number in binary, hexadecimal or decimal"}},
+    {"a character literal, its comma no separator",
+     U"{ 0x06, ',' }",
+     {{{1, 0x06}}, U"line 1: '','' is not a number in binary, hexadecimal or decimal"}},
+    {"an expression",
+     U"{ 0x3F, 1 << 3 }",
+     {{{1, 0x3F}}, U"line 1: '1 << 3' is not a number in binary, hexadecimal or decimal"}},
+    {"a cast",
+     U"{ (uint8_t)0x3F }",
+     {{}, U"line 1: '(uint8_t)0x3F' is not a number in binary, hexadecimal or decimal"}},
+    {"a negative number",
+     U"{ -1 }",
+     {{}, U"line 1: '-1' is not a number in binary, hexadecimal or decimal"}},
+    {"two values without a comma",
+     U"{ 0x3F 0x06 }",
+     {{}, U"line 1: '0x3F 0x06' is not a number in binary, hexadecimal or decimal"}},
+    {"a string's braces are no body", U"char* s = \"{ 7 }\"; { 1 }", {{{1, 1}}, U""}},
+    {"a trailing comma", U"{ 1, 2, }", {{{1, 1}, {1, 2}}, U""}},
     {"short arduino binary",
      U"{ B0101 }",
      {{}, U"line 1: 'B0101' is not \"B\" and eight binary digits"}},
@@ -143,6 +176,24 @@ TEST(TableScanner, ValuesKnowWhereAndHowTheyWereWritten) {
     EXPECT_FALSE(scan.values[1].capitalPrefix);
     EXPECT_EQ(scan.values[1].hexLetters, LetterCase::Lower);
     EXPECT_EQ(scan.values[2].notation, Notation::Arduino);
+}
+
+TEST(TableScanner, ASuffixIsNoPartOfTheValuesText) {
+    const std::u32string text = U"{ [7] = 0x3FUL }";
+    const TableScan scan = scanTable(text);
+    ASSERT_EQ(scan.values.size(), 1u);
+    EXPECT_EQ(text.substr(scan.values[0].begin, scan.values[0].length), U"0x3F");
+}
+
+TEST(TableScanner, AHugeElementIsNamedByItsStart) {
+    std::u32string text = U"{ 0x3F,\n";
+    for (int i = 0; i < 200000; ++i)
+        text += U"SEG_A | ";
+    const TableScan scan = scanTable(text + U"SEG_B }");
+    ASSERT_TRUE(scan.error);
+    EXPECT_EQ(describe(*scan.error),
+              U"line 2: 'SEG_A | SEG_A | SEG_A | SEG_A | SEG_A | ...' is not a number in binary, "
+              U"hexadecimal or decimal");
 }
 
 TEST(TableScanner, AHugePasteIsScannedInFull) {

@@ -105,6 +105,14 @@ TEST(TableConverter, EachValueKeepsItsNotation) {
     EXPECT_EQ(convertTable(U"{ 0x00 }", toAnode).text, U"{ 0xFF }");
 }
 
+TEST(TableConverter, IndexesAndSuffixesStayAsWritten) {
+    const ConversionSettings toAnode{wiring(U"a0"), wiring(U"a0"), false, true};
+    EXPECT_EQ(convertTable(U"{ [0] = 0x3FU, [1] = 0x06ul,\n [64] = 1UL }", toAnode).text,
+              U"{ [0] = 0xC0U, [1] = 0xF9ul,\n [64] = 254UL }");
+    EXPECT_EQ(convertTable(U"{{0x08, 0x00}, {0x5B, 0x4F}}", toAnode).text,
+              U"{{0xF7, 0xFF}, {0xA4, 0xB0}}");
+}
+
 TEST(TableConverter, AnErrorGivesNoText) {
     const ConvertedTable c =
         convertTable(U"{\n 0x3F,\n 0x1FF }", {wiring(U"a7"), wiring(U"a0"), false, false});

@@ -29,7 +29,13 @@ std::u32string codePoint(char32_t c) {
 std::u32string describeCharacter(char32_t c) {
     if (!visible(c))
         return codePoint(c);
-    return U"'" + std::u32string(1, c) + U"' (" + codePoint(c) + U")";
+    // Appends, not "literal" + string: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
+    std::u32string out = U"'";
+    out += c;
+    out += U"' (";
+    out += codePoint(c);
+    out += U')';
+    return out;
 }
 
 std::u32string visibleText(std::u32string_view text, std::size_t limit) {
@@ -37,10 +43,13 @@ std::u32string visibleText(std::u32string_view text, std::size_t limit) {
     const std::size_t shown = text.size() > limit ? limit : text.size();
     for (std::size_t i = 0; i < shown; ++i) {
         const char32_t c = text[i];
-        if (visible(c) || c == U' ')
+        if (visible(c) || c == U' ') {
             out += c;
-        else
-            out += U"<" + codePoint(c) + U">";
+        } else {
+            out += U'<';
+            out += codePoint(c);
+            out += U'>';
+        }
     }
     if (shown < text.size())
         out += U"...";
@@ -48,7 +57,10 @@ std::u32string visibleText(std::u32string_view text, std::size_t limit) {
 }
 
 std::u32string inQuotes(std::u32string_view text, std::size_t limit) {
-    return U"'" + visibleText(text, limit) + U"'";
+    std::u32string out = U"'";
+    out += visibleText(text, limit);
+    out += U'\'';
+    return out;
 }
 
 } // namespace tamrik

@@ -51,13 +51,18 @@ struct TableScan {
 };
 
 // The byte values of a pasted table, in text order. The table's body runs from the first "{"
-// to the next "}" (to the end when none follows), or is the whole text when there is no "{".
-// Comments ("//" to the end of the line, "/* ... */") are no part of it, and braces inside
-// them count for nothing. A value is a whole word (ASCII letters, digits, "_") in one of the
-// notations; other words starting with a letter or "_" (names, keywords) are left alone, while
-// a word starting with a digit that is no byte value, or "B" followed by binary digits only
-// but not eight of them, is an error. Lines count from 1; "\n", "\r\n", a lone "\r", U+2028 and
-// U+2029 each end one. A pure function of the text, for any text.
+// to the "}" that closes it (to the end when none does), or is the whole text when there is no
+// "{". Comments ("//" to the end of the line, "/* ... */") are no part of it, and braces and
+// commas inside them or inside character and string literals count for nothing. The body's
+// elements lie between commas and braces, at any depth (the rows of a two-dimensional table
+// are elements too); without a "{" a line break ends an element as well. An element is one
+// number in one of the notations, optionally with C's unsigned suffix "u", "U", "ul" or "UL"
+// (no part of the value's text), optionally after a designator "[index] =" (the index is no
+// value). Any other element (a name, a macro, an expression, a character literal, two numbers
+// without a comma) is an error that names it, as is a number that is no byte value: a table is
+// read whole or not at all. Spaces, control and non-ASCII characters only part tokens. Lines
+// count from 1; "\n", "\r\n", a lone "\r", U+2028 and U+2029 each end one. A pure function of
+// the text, for any text.
 TableScan scanTable(std::u32string_view text);
 
 // A single code written in one of the notations, nothing around it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orientation.h"
 #include "table_scanner.h"
 #include "wiring.h"
 
@@ -14,9 +15,11 @@ struct ConversionSettings {
     Wiring to{};
     bool fromAnode = false;
     bool toAnode = false;
+    Orientation orientation{}; // of the target display
 };
 
-// The byte that lights on the target board what value lights on the source board.
+// The byte that shows on the target board, as it is mounted, what value shows on the source
+// board.
 int convertValue(int value, const ConversionSettings& settings);
 
 // A value written back in the notation it was read in: binary with its own prefix and eight

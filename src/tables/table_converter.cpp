@@ -6,7 +6,7 @@ namespace tamrik {
 
 int convertValue(int value, const ConversionSettings& settings) {
     const SegmentSet lit = decode(settings.from, withPolarity(value, settings.fromAnode));
-    return withPolarity(encode(settings.to, lit), settings.toAnode);
+    return withPolarity(encode(settings.to, oriented(lit, settings.orientation)), settings.toAnode);
 }
 
 std::u32string writeValue(int value, const TableValue& as, LetterCase hexLetters) {

@@ -3,7 +3,6 @@
 #include "array_text.h"
 #include "line_list.h"
 #include "message_text.h"
-#include "reference_font.h"
 
 namespace tamrik {
 
@@ -20,16 +19,15 @@ Parsed<Dialect> parseDialect(std::u32string_view text) {
         std::u32string_view name;
         Dialect dialect;
     };
-    static constexpr Named kNames[] = {{U"flash", Dialect::Flash},
-                                       {U"progmem", Dialect::Progmem},
-                                       {U"avr-flash", Dialect::AvrFlash},
-                                       {U"keil", Dialect::Keil},
-                                       {U"plain", Dialect::Plain}};
+    static constexpr Named kNames[] = {
+        {U"flash", Dialect::Flash},        {U"progmem", Dialect::Progmem},
+        {U"avr-flash", Dialect::AvrFlash}, {U"keil", Dialect::Keil},
+        {U"sdcc", Dialect::Sdcc},          {U"plain", Dialect::Plain}};
     for (const Named& n : kNames)
         if (n.name == text)
             return Parsed<Dialect>::ok(n.dialect);
     return Parsed<Dialect>::fail(U"unknown dialect " + inQuotes(text) +
-                                 U" (use flash, progmem, avr-flash, keil or plain)");
+                                 U" (use flash, progmem, avr-flash, keil, sdcc or plain)");
 }
 
 Parsed<std::u32string> parseArrayName(std::u32string_view text) {
@@ -53,6 +51,8 @@ std::u32string headerLine(Dialect dialect, std::u32string_view name) {
         return U"const __flash uint8_t " + n + U"[] = {";
     case Dialect::Keil:
         return U"unsigned char code " + n + U"[] = {";
+    case Dialect::Sdcc:
+        return U"__code const uint8_t " + n + U"[] = {";
     case Dialect::Plain:
         return U"const uint8_t " + n + U"[] = {";
     }
@@ -66,34 +66,22 @@ std::u32string elementText(int byte, CodeFormat format) {
     return text;
 }
 
-Parsed<std::vector<std::u32string>> fontArrayLines(std::u32string_view chars,
-                                                   const FontArrayOptions& options) {
-    if (chars.empty())
-        return Parsed<std::vector<std::u32string>>::fail(U"no characters given");
-    std::vector<int> codes;
-    codes.reserve(chars.size());
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        const auto lit = glyph(chars[i]);
-        if (!lit)
-            return Parsed<std::vector<std::u32string>>::fail(
-                U"the font has no character " + describeCharacter(chars[i]) + U" (character " +
-                decimalText(static_cast<long long>(i) + 1) + U" of the text)");
-        codes.push_back(withPolarity(encode(options.wiring, *lit), options.anode));
-    }
-
+std::vector<std::u32string> fontArrayLines(const std::vector<FontElement>& elements,
+                                           const FontArrayOptions& options) {
     VectorLines lines;
     ArrayState state;
     state.precedingLine = headerLine(options.dialect, options.name);
-    for (int code : codes)
-        appendElement(state, lines, elementText(code, options.format));
-
+    for (const FontElement& e : elements) {
+        const int code = encode(options.wiring, oriented(e.lit, options.orientation));
+        appendElement(state, lines, elementText(withPolarity(code, options.anode), options.format));
+    }
     if (options.glyphs) {
         // Element lines sit between the header (line 0) and the closing line; the commas the
-        // builder put in stay where they are, the glyph goes at the very end.
-        for (std::size_t i = 0; i < chars.size(); ++i)
-            lines.lines[i + 1] += U" '" + std::u32string(1, chars[i]) + U"'";
+        // builder put in stay where they are, the label goes at the very end.
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            lines.lines[i + 1] += U" " + elements[i].label;
     }
-    return Parsed<std::vector<std::u32string>>::ok(std::move(lines.lines));
+    return std::move(lines.lines);
 }
 
 } // namespace tamrik

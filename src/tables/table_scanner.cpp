@@ -3,6 +3,8 @@
 #include "code_format.h"
 #include "message_text.h"
 
+#include <algorithm>
+
 namespace tamrik {
 
 namespace {
@@ -123,10 +125,13 @@ Reading readWord(std::u32string_view word) {
     return r;
 }
 
-// Splits a text into words and braces, passing over comments and counting lines.
+// Splits a text into the tokens of a table, passing over comments and counting lines. Words
+// are runs of ASCII letters, digits and "_"; character and string literals are one token each,
+// so that their commas and braces count for nothing; other ASCII punctuation is a token of its
+// own. Spaces, control characters and every non-ASCII character only part tokens.
 class Lexer {
 public:
-    enum Kind { End, Word, OpenBrace, CloseBrace };
+    enum Kind { End, Word, Literal, OpenBrace, CloseBrace, Comma, LineBreak, Punctuation };
     struct Token {
         Kind kind = End;
         std::size_t begin = 0;
@@ -142,8 +147,11 @@ public:
         while (pos_ < n) {
             const char32_t c = text_[pos_];
             const char32_t following = pos_ + 1 < n ? text_[pos_ + 1] : U'\0';
+            const std::size_t begin = pos_;
             if (isLineBreak(c)) {
+                const int line = line_;
                 skipLineBreak();
+                return {LineBreak, begin, pos_ - begin, line};
             } else if (c == U'/' && following == U'/') {
                 while (pos_ < n && !isLineBreak(text_[pos_]))
                     ++pos_;
@@ -157,13 +165,27 @@ public:
                         ++pos_;
                 }
                 pos_ = pos_ < n ? pos_ + 2 : n; // past "*/"; an open comment runs to the end
-            } else if (c == U'{' || c == U'}') {
-                return {c == U'{' ? OpenBrace : CloseBrace, pos_++, 1, line_};
+            } else if (c == U'\'' || c == U'"') {
+                // A literal ends at its closing quote, or unclosed at the end of its line.
+                ++pos_;
+                while (pos_ < n && text_[pos_] != c && !isLineBreak(text_[pos_]))
+                    pos_ += text_[pos_] == U'\\' && pos_ + 1 < n && !isLineBreak(text_[pos_ + 1])
+                                ? 2
+                                : 1;
+                if (pos_ < n && text_[pos_] == c)
+                    ++pos_;
+                return {Literal, begin, pos_ - begin, line_};
             } else if (isWordCharacter(c)) {
-                const std::size_t begin = pos_;
                 while (pos_ < n && isWordCharacter(text_[pos_]))
                     ++pos_;
                 return {Word, begin, pos_ - begin, line_};
+            } else if (c > U' ' && c < 0x7F) {
+                ++pos_;
+                const Kind kind = c == U'{'   ? OpenBrace
+                                  : c == U'}' ? CloseBrace
+                                  : c == U',' ? Comma
+                                              : Punctuation;
+                return {kind, begin, 1, line_};
             } else {
                 ++pos_;
             }
@@ -182,6 +204,99 @@ private:
     int line_;
 };
 
+// "u", "U", "ul" or "UL" after a number: C's unsigned constants, which MISRA-style code writes
+// on every value. How many characters of the word they take, or 0.
+std::size_t suffixLength(std::u32string_view word) {
+    if (word.size() > 2 && (word.ends_with(U"ul") || word.ends_with(U"UL")))
+        return 2;
+    if (word.size() > 1 && (word.back() == U'u' || word.back() == U'U'))
+        return 1;
+    return 0;
+}
+
+// A number with or without an unsigned suffix; the value's length leaves the suffix out, so a
+// converted table keeps it as it was written.
+Reading readNumber(std::u32string_view word) {
+    const std::size_t suffix =
+        isDigit(word.empty() ? U'x' : word[0]) || word.starts_with(U"B") ? suffixLength(word) : 0;
+    Reading r = readWord(word.substr(0, word.size() - suffix));
+    if (r.kind == Reading::NotAValue && suffix > 0)
+        r = readWord(word); // a name such as "menu" is no number with a suffix
+    if (r.kind == Reading::Value)
+        r.value.length = word.size() - suffix;
+    return r;
+}
+
+// One element of the table, between two commas or braces, read token by token: whatever its
+// length, it keeps only where it begins and ends and the one token that may be its value.
+class Element {
+public:
+    bool empty() const { return count_ == 0; }
+    void clear() { *this = Element{}; }
+
+    void add(const Lexer::Token& t, std::u32string_view text) {
+        if (count_++ == 0)
+            first_ = t;
+        last_ = t;
+        const auto is = [&](char32_t c) {
+            return t.kind == Lexer::Punctuation && text[t.begin] == c;
+        };
+        switch (state_) {
+        case Start:
+            state_ = is(U'[') ? Index : Body;
+            if (state_ == Body)
+                addToBody(t);
+            break;
+        case Index: // a designator's index is never a value
+            if (is(U']'))
+                state_ = AfterIndex;
+            break;
+        case AfterIndex:
+            state_ = is(U'=') ? Body : Invalid;
+            break;
+        case Body:
+            addToBody(t);
+            break;
+        case Invalid:
+            break;
+        }
+    }
+
+    // The value the element holds: one number, after a designator "[index] =" when there is one.
+    // Anything else is an error that names the element's text.
+    Reading read(std::u32string_view text) const {
+        if (state_ == Body && bodyTokens_ == 1 && value_.kind == Lexer::Word) {
+            Reading r = readNumber(text.substr(value_.begin, value_.length));
+            if (r.kind == Reading::Value) {
+                r.value.begin = value_.begin;
+                r.value.line = value_.line;
+                return r;
+            }
+            if (r.kind == Reading::Bad)
+                return r;
+        }
+        return bad(U"is not a number in binary, hexadecimal or decimal");
+    }
+
+    // Where the element stands, for its error message; the message quotes only its start.
+    int line() const { return first_.line; }
+    std::u32string_view source(std::u32string_view text) const {
+        const std::size_t length = last_.begin + last_.length - first_.begin;
+        return text.substr(first_.begin, std::min<std::size_t>(length, 100));
+    }
+
+private:
+    void addToBody(const Lexer::Token& t) {
+        if (bodyTokens_++ == 0)
+            value_ = t;
+    }
+
+    enum State { Start, Index, AfterIndex, Body, Invalid } state_ = Start;
+    std::size_t count_ = 0;
+    std::size_t bodyTokens_ = 0;
+    Lexer::Token first_, last_, value_;
+};
+
 } // namespace
 
 std::u32string describe(const TableError& error) {
@@ -189,49 +304,55 @@ std::u32string describe(const TableError& error) {
 }
 
 TableScan scanTable(std::u32string_view text) {
-    // Find the body first: from just after the first "{" to the next "}".
+    // Find the body first: from just after the first "{" to the "}" that closes it.
     std::size_t from = 0, to = text.size();
     int line = 1;
+    bool braced = false;
     {
         Lexer lexer(text, 0, text.size(), 1);
+        int depth = 0;
         for (auto t = lexer.next(); t.kind != Lexer::End; t = lexer.next()) {
-            if (t.kind != Lexer::OpenBrace)
-                continue;
-            from = t.begin + 1;
-            line = t.line;
-            for (auto u = lexer.next(); u.kind != Lexer::End; u = lexer.next()) {
-                if (u.kind == Lexer::CloseBrace) {
-                    to = u.begin;
-                    break;
-                }
+            if (t.kind == Lexer::OpenBrace && depth++ == 0 && !braced) {
+                braced = true;
+                from = t.begin + 1;
+                line = t.line;
+            } else if (t.kind == Lexer::CloseBrace && braced && --depth == 0) {
+                to = t.begin;
+                break;
             }
-            break;
         }
     }
 
+    // Elements end at commas and braces; without braces every line is a row of them.
     TableScan scan;
     Lexer lexer(text, from, to, line);
-    for (auto t = lexer.next(); t.kind != Lexer::End; t = lexer.next()) {
-        if (t.kind != Lexer::Word)
+    Element element;
+    for (auto t = lexer.next();; t = lexer.next()) {
+        const bool ends = t.kind == Lexer::End || t.kind == Lexer::Comma ||
+                          t.kind == Lexer::OpenBrace || t.kind == Lexer::CloseBrace ||
+                          (t.kind == Lexer::LineBreak && !braced);
+        if (!ends) {
+            if (t.kind != Lexer::LineBreak)
+                element.add(t, text);
             continue;
-        const std::u32string_view word = text.substr(t.begin, t.length);
-        Reading r = readWord(word);
-        if (r.kind == Reading::Bad) {
-            scan.error = TableError{t.line, std::u32string(word), std::move(r.reason)};
-            return scan;
         }
-        if (r.kind == Reading::Value) {
-            r.value.begin = t.begin;
-            r.value.length = t.length;
-            r.value.line = t.line;
+        if (!element.empty()) {
+            Reading r = element.read(text);
+            if (r.kind != Reading::Value) {
+                scan.error = TableError{element.line(), std::u32string(element.source(text)),
+                                        std::move(r.reason)};
+                return scan;
+            }
             scan.values.push_back(r.value);
+            element.clear();
         }
+        if (t.kind == Lexer::End)
+            return scan;
     }
-    return scan;
 }
 
 Parsed<int> parseCode(std::u32string_view text) {
-    const Reading r = all(text, isWordCharacter) ? readWord(text) : Reading{};
+    const Reading r = all(text, isWordCharacter) ? readNumber(text) : Reading{};
     if (r.kind == Reading::Value)
         return Parsed<int>::ok(r.value.value);
     const std::u32string why =
