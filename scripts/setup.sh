@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what building and running the program need ("run", the
-# default) or that and everything the tests and benchmarks need too ("test"). Safe to run
-# again: when everything is there already it asks no package server at all.
+# default), that and what building its Debian packages needs ("package"), or all of that and
+# everything the tests and benchmarks need too ("test"). Safe to run again: when everything is
+# there already it asks no package server at all.
 #
-#   scripts/setup.sh [run|test]
+#   scripts/setup.sh [run|package|test]
 set -euo pipefail
 
 run_packages=(
@@ -16,6 +17,9 @@ run_packages=(
     # a virtual display for machines without one; xvfb-run needs xauth
     xvfb xauth
 )
+package_packages=(
+    build-essential dpkg-dev debhelper fakeroot
+)
 test_packages=(
     clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -24,16 +28,17 @@ test_packages=(
     python3 gcc-avr binutils-avr avr-libc sdcc
     # Windows compile check of the platform files and the resource script
     mingw-w64 icoutils
-    # the Debian package (CPack asks dpkg-shlibdeps for the library dependencies)
-    dpkg-dev
+    # the packages' checks: lintian, AppStream and desktop entry validators, manual pages
+    lintian appstream desktop-file-utils man-db bash-completion
 )
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
 run) ;;
-test) packages+=("${test_packages[@]}") ;;
+package) packages+=("${package_packages[@]}") ;;
+test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh [run|test]" >&2
+    echo "usage: scripts/setup.sh [run|package|test]" >&2
     exit 2
     ;;
 esac
