@@ -4,6 +4,7 @@
 
 #include "app_test_support.h"
 #include "digit_pictures.h"
+#include "segment_coverage.h"
 #include "segment_geometry.h"
 
 #include <QImage>

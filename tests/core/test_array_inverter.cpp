@@ -12,6 +12,13 @@ namespace {
 
 using Lines = std::vector<std::u32string>;
 
+// One line through the line rule, as a string of its own.
+std::u32string invertLine(const std::u32string& line) {
+    std::u32string out;
+    tamrik::appendInvertedLine(line, out);
+    return out;
+}
+
 struct LineCase {
     std::u32string line;
     std::u32string expected;
