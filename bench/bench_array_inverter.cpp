@@ -15,6 +15,13 @@ namespace {
 constexpr std::size_t kTextSize = 10'000'000;
 
 // Element lines as the array builder writes them, between a header and a closing line.
+// One line through the line rule, as a string of its own.
+std::u32string invertLine(const std::u32string& line) {
+    std::u32string out;
+    tamrik::appendInvertedLine(line, out);
+    return out;
+}
+
 const std::u32string& arrayText() {
     static const std::u32string text = [] {
         std::u32string out = U"flash char buf[ ] = {\n";
@@ -42,7 +49,7 @@ void setCharacters(benchmark::State& state) {
 void LineRule(benchmark::State& state) {
     for (auto _ : state)
         for (const std::u32string& line : arrayLines())
-            benchmark::DoNotOptimize(tamrik::invertLine(line));
+            benchmark::DoNotOptimize(invertLine(line));
     setCharacters(state);
 }
 

@@ -8,6 +8,13 @@
 
 namespace {
 
+// One line through the line rule, as a string of its own.
+std::u32string invertLine(const std::u32string& line) {
+    std::u32string out;
+    tamrik::appendInvertedLine(line, out);
+    return out;
+}
+
 bool isBinaryDigit(char32_t c) {
     return c == U'0' || c == U'1';
 }
@@ -53,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::u32string> outLines = fuzz::splitAtNewlines(output);
     FUZZ_CHECK(outLines.size() == lines.size() + 3);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        FUZZ_CHECK(outLines[k] == tamrik::invertLine(lines[k]));
+        FUZZ_CHECK(outLines[k] == invertLine(lines[k]));
         checkLine(lines[k], outLines[k]);
     }
     const std::string count = std::to_string(lines.size());

@@ -5,7 +5,9 @@
 
 #include "code_format.h"
 #include "font_array.h"
+#include "font_text.h"
 #include "fuzz_input.h"
+#include "fuzz_outcome.h"
 #include "message_text.h"
 #include "reference_font.h"
 #include "segment_set.h"
@@ -16,30 +18,9 @@
 
 namespace {
 
-// No line break, control, direction or other invisible character comes through as itself.
-bool isOneSafeLine(const std::u32string& text) {
-    for (char32_t c : text) {
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
-            (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-            (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF)
-            return false;
-    }
-    return true;
-}
-
-template <class T> void checkOutcome(const tamrik::Parsed<T>& parsed) {
-    FUZZ_CHECK(parsed.value.has_value() == parsed.error.empty());
-    if (!parsed.value) {
-        FUZZ_CHECK(isOneSafeLine(parsed.error));
-        // However long the input: the quoted word is cut after 40 characters, each written as
-        // at most "<U+XXXXXX>".
-        FUZZ_CHECK(parsed.error.size() < 40 * 10 + 300);
-    }
-}
-
 void checkWiring(const std::u32string& text) {
     const auto wiring = tamrik::parseWiring(text);
-    checkOutcome(wiring);
+    fuzz::checkOutcome(wiring);
     if (!wiring)
         return;
     // Each segment on one bit: encoding is a permutation of the bytes.
@@ -53,7 +34,7 @@ void checkWiring(const std::u32string& text) {
 
 void checkSegments(const std::u32string& text) {
     const auto set = tamrik::parseSegments(text);
-    checkOutcome(set);
+    fuzz::checkOutcome(set);
     if (!set)
         return;
     // The letters of the set read back as the same set.
@@ -67,7 +48,7 @@ void checkSegments(const std::u32string& text) {
 
 void checkCode(const std::u32string& text) {
     const auto code = tamrik::parseCode(text);
-    checkOutcome(code);
+    fuzz::checkOutcome(code);
     if (!code)
         return;
     FUZZ_CHECK(*code.value >= 0 && *code.value <= 255);
@@ -79,24 +60,33 @@ void checkCode(const std::u32string& text) {
 }
 
 void checkFont(const std::u32string& chars, tamrik::CodeFormat format, bool glyphs) {
+    if (chars.empty())
+        return; // refused before any element is made ("font: no characters given")
     tamrik::FontArrayOptions options;
     options.format = format;
     options.glyphs = glyphs;
-    const auto lines = tamrik::fontArrayLines(chars, options);
-    checkOutcome(lines);
-    if (!lines)
+    const auto elements = tamrik::textElements(chars, tamrik::Font{});
+    fuzz::checkOutcome(elements);
+    if (!elements)
         return;
-    // Header, one element line per character, closing line; each element is the font's code
-    // of its character with the comment numbering it.
-    const std::vector<std::u32string>& all = *lines.value;
-    FUZZ_CHECK(all.size() == chars.size() + 2);
+    // A "." or ":" right after a character is that character's decimal point; every other
+    // character is an element of its own.
+    const auto isDot = [](char32_t c) { return c == U'.' || c == U':'; };
+    std::size_t merged = 0;
+    for (std::size_t i = 1; i < chars.size(); ++i)
+        merged += isDot(chars[i]) && !isDot(chars[i - 1]) ? 1 : 0;
+    FUZZ_CHECK(elements.value->size() == chars.size() - merged);
+
+    // Header, one element line per element, closing line; each element is its code with the
+    // comment numbering it.
+    const std::vector<std::u32string> all = tamrik::fontArrayLines(*elements.value, options);
+    FUZZ_CHECK(all.size() == elements.value->size() + 2);
     FUZZ_CHECK(all.front() == tamrik::headerLine(options.dialect, options.name));
     FUZZ_CHECK(all.back() == U"};");
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        const auto lit = tamrik::glyph(chars[i]);
-        FUZZ_CHECK(lit.has_value());
+    for (std::size_t i = 0; i < elements.value->size(); ++i) {
+        const tamrik::FontElement& e = (*elements.value)[i];
         const std::u32string element =
-            tamrik::elementText(tamrik::encode(options.wiring, *lit), format);
+            tamrik::elementText(tamrik::encode(options.wiring, e.lit), format);
         FUZZ_CHECK(all[i + 1].compare(0, element.size(), element) == 0);
         const std::string number = "// " + std::to_string(i);
         FUZZ_CHECK(all[i + 1].find(std::u32string(number.begin(), number.end())) !=
@@ -121,12 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkCode(text);
         break;
     case 3:
-        checkOutcome(tamrik::parseCodeFormat(text));
-        checkOutcome(tamrik::parseDialect(text));
+        fuzz::checkOutcome(tamrik::parseCodeFormat(text));
+        fuzz::checkOutcome(tamrik::parseDialect(text));
         break;
     case 4: {
         const auto name = tamrik::parseArrayName(text);
-        checkOutcome(name);
+        fuzz::checkOutcome(name);
         if (name)
             FUZZ_CHECK(*name.value == text);
         break;
@@ -139,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 7: {
         const std::u32string quoted = tamrik::inQuotes(text);
         const std::u32string visible = tamrik::visibleText(text);
-        FUZZ_CHECK(isOneSafeLine(quoted) && isOneSafeLine(visible));
+        FUZZ_CHECK(fuzz::isOneSafeLine(quoted) && fuzz::isOneSafeLine(visible));
         // Cut after the limit: forty characters, each at most "<U+XXXXXX>", plus quotes.
         FUZZ_CHECK(quoted.size() <= 40 * 10 + 5 && visible.size() <= 200 * 10 + 3);
         break;

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ ${1:-} != --on-display ]]; then
-    scripts/setup.sh
+    scripts/setup.sh test
     cmake --preset bench >/dev/null
     cmake --build --preset bench -j2
     cmake --preset windows >/dev/null
@@ -69,16 +69,25 @@ probe() { "$bin/tamrik_x11_probe" "$@" 2>/dev/null; }
 figure() { awk -v key="$1" '$1 == key { print $2 }' <<<"$2"; }
 program=build-bench/src/app/tamrik
 minimal=$bin/tamrik_minimal_window
+two_labels=$bin/tamrik_two_label_window
 
 echo "== start-up and memory, 10 runs each" >&2
 prog=$(probe --runs 10 -- "$program")
 mini=$(probe --runs 10 -- "$minimal")
+labels=$(probe --runs 10 -- "$two_labels")
+printf 'program:\n%s\nminimal window:\n%s\ntwo-label window:\n%s\n' "$prog" "$mini" "$labels" >&2
 row "Start-up to the shown main window (median of 10)" "$(figure startup_ms "$prog") ms" \
     "$(figure startup_ms "$mini") ms, minimal Qt window" \
     "$(ratio "$(figure startup_ms "$prog")" "$(figure startup_ms "$mini")")" "none set"
+row "Start-up against a window with two labels (median of 10)" "$(figure startup_ms "$prog") ms" \
+    "$(figure startup_ms "$labels") ms, Times New Roman 17 px and Tahoma 11 px labels" \
+    "$(ratio "$(figure startup_ms "$prog")" "$(figure startup_ms "$labels")")" "< 1.15"
 row "Peak memory (largest RSS of 10 runs)" "$(mb "$(figure peak_rss_kb "$prog")") MB" \
     "$(mb "$(figure peak_rss_kb "$mini")") MB, minimal Qt window" \
     "$(ratio "$(figure peak_rss_kb "$prog")" "$(figure peak_rss_kb "$mini")")" "none set"
+row "Peak memory against the two-label window" "$(mb "$(figure peak_rss_kb "$prog")") MB" \
+    "$(mb "$(figure peak_rss_kb "$labels")") MB, two-label window" \
+    "$(ratio "$(figure peak_rss_kb "$prog")" "$(figure peak_rss_kb "$labels")")" "none set"
 
 echo "== idle CPU, 3 runs of 5 s each" >&2
 prog=$(probe --runs 3 --idle-ms 5000 -- "$program")
@@ -149,6 +158,14 @@ row "Core: the eight code texts of a segment state" "$(per_second BM_CodeTexts)"
 row "Core: one press of the number inverter" "$(per_second BM_NumberInverter)" "–" "–" "none set"
 row "Core: one append to the array text (plain list of lines)" "$(per_second BM_ArrayAppend)" \
     "–" "–" "none set"
+milliseconds() { # bench_identify line "identify/NAME  0.080 ms ..." -> "0.080"
+    field bench_identify "\$1 == \"$1\" { print \$2 }"
+}
+for table in character_table_256 every_byte_256_no_digits; do
+    row "tamrik-cli identify, 256 values (\`$table\`)" "$(milliseconds identify/$table) ms" \
+        "$(milliseconds convert/$table) ms, convert of the same table" \
+        "$(ratio "$(milliseconds identify/$table)" "$(milliseconds convert/$table)")" "< 50 ms"
+done
 
 {
     echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \

@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian's packages. Safe to run again:
-# when everything is there already it asks no package server at all.
+# Installs from Debian's packages what building and running the program need ("run", the
+# default), that and what building its Debian packages needs ("package"), or all of that and
+# everything the tests and benchmarks need too ("test"). Safe to run again: when everything is
+# there already it asks no package server at all.
+#
+#   scripts/setup.sh [run|package|test]
 set -euo pipefail
 
-packages=(
-    # build
-    cmake ninja-build g++ clang libclang-rt-14-dev clang-format
+run_packages=(
+    cmake ninja-build g++
+    # tamrik-cli's argument parser (header-only)
+    libcli11-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
-    # tests and benchmarks
+    # fonts the windows ask for: Times New Roman's and Tahoma's metric twins
+    fonts-liberation fonts-wine
+    # a virtual display for machines without one; xvfb-run needs xauth
+    xvfb xauth
+)
+package_packages=(
+    build-essential dpkg-dev debhelper fakeroot
+)
+test_packages=(
+    clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb x11-xkb-utils x11-utils xdotool xclip openbox
+    x11-xkb-utils x11-utils xdotool xclip openbox
+    # tamrik-cli's tables compiled by the compilers of their dialects
+    python3 gcc-avr binutils-avr avr-libc sdcc
     # screenshots of the Windows program's walk under Wine (xwd)
     x11-apps
     # the Windows program: MinGW-w64 cross compilers, GoogleTest's sources for its core tests,
@@ -17,11 +33,20 @@ packages=(
     mingw-w64 icoutils googletest wine64
     # the Windows installer, and 32-bit Wine to run it (NSIS installers are 32-bit programs)
     nsis wine32:i386
-    # the Debian package (CPack asks dpkg-shlibdeps for the library dependencies)
-    dpkg-dev
-    # fonts the windows ask for: Times New Roman's and Tahoma's metric twins
-    fonts-liberation fonts-wine
+    # the packages' checks: lintian, AppStream and desktop entry validators, manual pages
+    lintian appstream desktop-file-utils man-db bash-completion
 )
+
+packages=("${run_packages[@]}")
+case "${1:-run}" in
+run) ;;
+package) packages+=("${package_packages[@]}") ;;
+test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: scripts/setup.sh [run|package|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -33,5 +58,6 @@ if ((${#missing[@]})); then
     # wine32:i386 comes from the i386 architecture's package lists.
     dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
     $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q \
+        --no-install-recommends "${missing[@]}"
 fi

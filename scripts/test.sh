@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # the suite (core, windows, the end-to-end walk on its own Xvfb), then the same suite built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzz target.
-# Any sanitizer report fails the run.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzz target,
+# then the Debian packages built, checked, installed and removed. Any sanitizer report fails
+# the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
-scripts/setup.sh
+scripts/setup.sh test
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 # Window tests run offscreen; the keyboard layout tests need a real X server.
@@ -19,6 +20,10 @@ scripts/with-xvfb.sh ctest --preset asan
 
 echo "== every fuzz target on its seed corpus, briefly"
 scripts/fuzz.sh --short
+
+echo "== the Debian packages: built, checked by lintian, installed, used and removed again"
+scripts/package.sh
+tests/packaging/check_packages.sh build-ci
 
 elapsed=$((SECONDS - started))
 echo "== all tests passed in $((elapsed / 60)) min $((elapsed % 60)) s"

@@ -3,8 +3,9 @@
 
 #include "Unit3.h"
 #include "appearance.h"
+#include "enter_clicks.h"
 #include "memo_lines.h"
-#include "picker_strip.h"
+#include "picker_pointer.h"
 #include "pointer_events.h"
 #include "shared_timer.h"
 #include "ui_Unit3.h"
@@ -12,49 +13,20 @@
 #include <QCloseEvent>
 #include <QScrollBar>
 
-// Outside any namespace, as Q_INIT_RESOURCE needs: the strip picture is compiled into this
-// static library, whose resource initialiser the linker would otherwise leave out.
-static void loadResources() {
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(picker);
-        return true;
-    }();
-    (void)loaded;
-}
-
 namespace {
 
 // Shared by every picker window for the whole run.
 tamrik::ArrayState arrayState;
-int image1X = 0;
-int image2X = 0;
-bool pointerOverField = false;
+tamrik::PickerPointer pointer;
 
 // Where the picker stands relative to the main window's outer top-left corner.
 const QPoint kOffset(205, 70);
-const QColor kOrange(255, 128, 0);
-const QColor kAqua(0, 255, 255);
-
-void pointerMoved(int column) {
-    switch (tamrik::pointerEffectAt(column)) {
-    case tamrik::PointerEffect::Set:
-        pointerOverField = true;
-        break;
-    case tamrik::PointerEffect::Clear:
-        pointerOverField = false;
-        break;
-    case tamrik::PointerEffect::Keep:
-        break;
-    }
-}
 
 } // namespace
 
 void resetUnit1ForTests() {
     arrayState = {};
-    image1X = 0;
-    image2X = 0;
-    pointerOverField = false;
+    pointer = {};
 }
 
 tamrik::ArrayState arrayStateForTests() {
@@ -76,18 +48,10 @@ void appendArrayElement(const QString& element) {
 TForm1::TForm1(QWidget* owner)
     // A tool window of the main window: no taskbar button, always in front of its owner.
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm1>()) {
-    loadResources();
+    applyWindowStyle(this, "TForm1");
     ui->setupUi(this);
-
-    setPixelFont(this, kTahoma, 11);
-    QPalette panel = ui->Panel1->palette();
-    panel.setColor(QPalette::Window, kOrange);
-    ui->Panel1->setPalette(panel);
-    for (QLabel* label : {ui->Label1, ui->Label2}) {
-        setPixelFont(label, kTimesNewRoman, 17);
-        setTextColor(label, kAqua);
-        label->adjustSize();
-    }
+    applyControlStyles(this, "TForm1");
+    clickButtonsOnEnter(this);
 
     // The strips need moves without a button held, to know which field a click lands on.
     for (QLabel* strip : {ui->Image1, ui->Image2})
@@ -103,7 +67,6 @@ TForm1::TForm1(QWidget* owner)
     // Ticks for the window's whole life, shown or hidden.
     Timer1 = new SharedTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
     connect(Timer1, &SharedTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
 
@@ -131,30 +94,29 @@ void TForm1::place() {
 }
 
 void TForm1::Image1MouseMove(int x, int) {
-    image1X = x;
-    pointerMoved(x);
+    pointer.moved(tamrik::Strip::Cathode, x);
 }
 
 void TForm1::Image2MouseMove(int x, int) {
-    image2X = x;
-    pointerMoved(x);
+    pointer.moved(tamrik::Strip::Anode, x);
 }
 
 void TForm1::Image1Click() {
-    const Ui::TForm3& main = *Form3->ui;
-    click(image1X, {main.Edit2, main.Edit6, main.Edit4, main.Edit8});
+    click(tamrik::Strip::Cathode);
 }
 
 void TForm1::Image2Click() {
-    const Ui::TForm3& main = *Form3->ui;
-    click(image2X, {main.Edit3, main.Edit7, main.Edit5, main.Edit9});
+    click(tamrik::Strip::Anode);
 }
 
-void TForm1::click(int column, const std::array<QLineEdit*, 4>& boxes) {
-    const int field = tamrik::fieldAt(column);
-    if (!pointerOverField || field == 0)
+void TForm1::click(tamrik::Strip strip) {
+    const int field = pointer.clickedField(strip);
+    if (field == 0)
         return;
-    appendArrayElement(boxes[static_cast<std::size_t>(field - 1)]->text());
+    const std::string_view name = tamrik::fieldBox(strip, field);
+    const auto* box = Form3->findChild<QLineEdit*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    appendArrayElement(box->text());
 }
 
 void TForm1::Button1Click() {

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "array_text.h"
+#include "picker_pointer.h"
 
 #include <QWidget>
-
-#include <array>
 
 #include <memory>
 
 class QCloseEvent;
-class QLineEdit;
 class QString;
 class SharedTimer;
 
@@ -46,7 +44,7 @@ public:
 
 private:
     void place();
-    void click(int column, const std::array<QLineEdit*, 4>& boxes);
+    void click(tamrik::Strip strip);
 };
 
 // Appends one element to the array in the main window's Memo3 and enables its Button4: what a

@@ -2,17 +2,15 @@
 #include "ui_Unit2.h"
 
 #include "appearance.h"
+#include "enter_clicks.h"
 #include "platform.h"
 #include "pointer_events.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
 
 #include <cstdint>
 #include <string>
 
 TForm2::TForm2(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm2>()) {
+    applyWindowStyle(this, "TForm2");
     ui->setupUi(this);
     // Owned by the main window: no taskbar button, minimised and restored with it, above every
     // other window; close is the only title-bar button. The dialog type is what makes Qt mark it
@@ -21,27 +19,14 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm2>
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    registerFonts();
-    setPixelFont(this, kTahoma, 11);
-    setPixelFont(ui->Label1, kTimesNewRoman, 16, true);
-    setTextColor(ui->Label1, QColor(255, 128, 0));
-    setPixelFont(ui->Label4, kTimesNewRoman, 13);
-    setTextColor(ui->Label4, QColor(128, 0, 0));
-    setPixelFont(ui->Label2, kTimesNewRoman, 13);
-    setTextColor(ui->Label2, QColor(255, 0, 0));
-    setPixelFont(ui->Label3, kTimesNewRoman, 20, false, true);
-    setTextColor(ui->Label3, QColor(0, 0, 255));
-    // Labels size themselves to their text; the picture keeps its own size.
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4})
-        label->adjustSize();
+    applyControlStyles(this, "TForm2");
+    clickButtonsOnEnter(this);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(PointerEvents::watch(ui->Label3), &PointerEvents::clicked, this, &TForm2::Label3Click);
 
     // Every About window appears at the same place, centred on the desktop.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
+    centreOnDesktop(this);
     ui->Button1->setFocus();
 }
 

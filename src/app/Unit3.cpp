@@ -7,35 +7,22 @@
 #include "appearance.h"
 #include "array_inverter.h"
 #include "digit_pictures.h"
+#include "enter_clicks.h"
 #include "memo_lines.h"
 #include "number_inverter.h"
 #include "platform.h"
 #include "pointer_events.h"
-#include "segment_codes.h"
-#include "segment_geometry.h"
+#include "segment_editor.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
-
-#include <limits>
 
 TForm3* Form3 = nullptr;
 
 namespace {
 
-// Segment state: each entry holds its segment's weight while the segment is lit, else 0.
-tamrik::Weights weightsA7{};
-tamrik::Weights weightsA0{};
-
-// Pointer position at the last move over the uncovered part of Image1, in Image1 coordinates.
-// A click on Image1 tests this position, not the click's own.
-std::int32_t X = 0;
-std::int32_t Y = 0;
-
-const QColor kDarkBlue(0, 0, 160);
+// The segment state: the lit segments' weights and the pointer position recorded over Image1.
+tamrik::SegmentEditor segments;
 
 QString fromCore(const std::u32string& text) {
     return QString::fromStdU32String(text);
@@ -46,83 +33,63 @@ QLabel* litPicture(const Ui::TForm3& ui, tamrik::Segment s) {
     return pictures[tamrik::index(s)];
 }
 
+// The lit pictures are hidden at start, so each is loaded when first shown: the window's first
+// paint does not wait for eight pictures it does not show.
+void showLit(const Ui::TForm3& ui, tamrik::Segment s) {
+    QLabel* picture = litPicture(ui, s);
+    if (picture->pixmap().isNull()) {
+        picture->setPixmap(litSegmentPicture(s, picture->devicePixelRatioF()));
+        picture->adjustSize(); // H sizes itself to its picture
+    }
+    picture->show();
+}
+
 // A click on a lit picture: the segment goes dark.
 void darken(TForm3& form, tamrik::Segment s) {
     litPicture(*form.ui, s)->hide();
     form.requestRefresh();
-    weightsA7[tamrik::index(s)] = 0;
-    weightsA0[tamrik::index(s)] = 0;
+    segments.darken(s);
 }
 
 } // namespace
 
 void resetUnit3ForTests() {
-    weightsA7 = {};
-    weightsA0 = {};
-    X = 0;
-    Y = 0;
+    segments = {};
 }
 
 TForm3::TForm3(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm3>()) {
     Form3 = this;
+    applyWindowStyle(this, "TForm3");
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    applyControlStyles(this, "TForm3");
+    clickButtonsOnEnter(this);
 
-    registerFonts();
-    setPixelFont(this, kTahoma, 11);
+    connectInverters();
+    connectSegmentPicker();
+    connectArrayBuilder();
+    connect(PointerEvents::watch(ui->Image2), &PointerEvents::clicked, this, &TForm3::Image2Click);
 
-    // Number inverter panel.
-    setPixelFont(ui->Edit1, kTimesNewRoman, 20);
-    ui->Edit1->setMaxLength(std::numeric_limits<int>::max());
-    setPixelFont(ui->Label1, kTimesNewRoman, 20);
-    setPixelFont(ui->Label2, kTimesNewRoman, 17);
-    for (QWidget* shown : {ui->Label3, ui->Label4}) {
-        setPixelFont(shown, kTimesNewRoman, 17, true);
-        setTextColor(shown, Qt::blue);
-    }
+    centreOnDesktop(this);
+    ui->Edit1->setFocus();
+    FormCreate();
+}
 
-    // Array inverter panel.
-    for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2}) {
-        setPixelFont(memo, kTimesNewRoman, 13);
-        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    setTextColor(ui->Memo1, QColor(255, 128, 0));
-    setTextColor(ui->Memo2, Qt::blue);
+void TForm3::connectInverters() {
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     // A click is on the memo's text area; its scroll bars only scroll.
     connect(PointerEvents::watch(ui->Memo1->viewport()), &PointerEvents::clicked, this,
             &TForm3::Memo1Click);
     connect(PointerEvents::watch(ui->Memo2->viewport()), &PointerEvents::clicked, this,
             &TForm3::Memo2Click);
+}
 
-    // Code panel.
-    for (QWidget* label : {ui->Label5, ui->Label6})
-        setPixelFont(label, kTimesNewRoman, 17);
-    for (QLineEdit* box :
-         {ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9}) {
-        setPixelFont(box, kTimesNewRoman, box == ui->Edit8 ? 20 : 19);
-        setTextColor(box, kDarkBlue);
-    }
-    ui->Edit8->setMaxLength(std::numeric_limits<int>::max());
-
-    // Array text.
-    setPixelFont(ui->Memo3, kTimesNewRoman, 13);
-    setTextColor(ui->Memo3, kDarkBlue);
-    ui->Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    ui->Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    // Labels size themselves to their text; the map's sizes are those of the start texts.
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6})
-        label->adjustSize();
-
-    // Segment picker. The lit pictures sit over Image1 in the .ui's stacking order (A on top)
-    // and paint no background, so the digit shows through their transparent pixels. A label
-    // takes clicks over its whole rectangle, so a shown picture catches every click on it.
+// The lit pictures sit over Image1 in the .ui's stacking order (A on top) and paint no
+// background, so the digit shows through their transparent pixels. A label takes clicks over
+// its whole rectangle, so a shown picture catches every click on it.
+void TForm3::connectSegmentPicker() {
     const qreal pixelRatio = devicePixelRatioF();
     ui->Image1->setPixmap(digitPicture(QStringLiteral("Image1"), pixelRatio));
     ui->Image1->setMouseTracking(true);
@@ -138,30 +105,23 @@ TForm3::TForm3(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm3>
     for (const auto& [segment, handler] : litClicks) {
         QLabel* picture = litPicture(*ui, segment);
         picture->setAutoFillBackground(false);
-        picture->setPixmap(litSegmentPicture(segment, pixelRatio));
         connect(PointerEvents::watch(picture), &PointerEvents::clicked, this, handler);
     }
-    ui->H->adjustSize(); // H sizes itself to its picture
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
-
-    connect(PointerEvents::watch(ui->Image2), &PointerEvents::clicked, this, &TForm3::Image2Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
-
-    // Centred on the desktop at first show.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
-    ui->Edit1->setFocus();
-
-    FormCreate();
 }
 
-TForm3::~TForm3() = default;
+void TForm3::connectArrayBuilder() {
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
+}
+
+TForm3::~TForm3() {
+    Form3 = nullptr;
+}
 
 void TForm3::closeEvent(QCloseEvent* event) {
     FormClose();
@@ -182,17 +142,13 @@ void TForm3::requestRefresh() {
 }
 
 void TForm3::Image1MouseMove(int x, int y) {
-    X = x;
-    Y = y;
+    segments.pointerMoved(x, y);
 }
 
 void TForm3::Image1Click() {
     requestRefresh();
-    for (tamrik::Segment s : tamrik::segmentsAt(X, Y)) {
-        litPicture(*ui, s)->show();
-        weightsA7[tamrik::index(s)] = tamrik::kWeightA7[tamrik::index(s)];
-        weightsA0[tamrik::index(s)] = tamrik::kWeightA0[tamrik::index(s)];
-    }
+    for (tamrik::Segment s : segments.lightAtPointer())
+        showLit(*ui, s);
 }
 
 void TForm3::AClick() {
@@ -221,7 +177,7 @@ void TForm3::HClick() {
 }
 
 void TForm3::Timer1Timer() {
-    const tamrik::CodeTexts codes = tamrik::codeTexts(weightsA7, weightsA0);
+    const tamrik::CodeTexts codes = segments.texts();
     ui->Edit2->setText(fromCore(codes.cathodeA7Bin));
     ui->Edit3->setText(fromCore(codes.anodeA7Bin));
     ui->Edit4->setText(fromCore(codes.cathodeA0Bin));

@@ -49,6 +49,11 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+private:
+    void connectInverters();
+    void connectSegmentPicker();
+    void connectArrayBuilder();
+
 public:
     std::unique_ptr<Ui::TForm3> ui;
     QTimer* Timer1;

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
+#include <string_view>
 
 class QWidget;
 
-// The windows give fonts as character heights in pixels, which .ui files cannot hold.
-void setPixelFont(QWidget* widget, const QString& family, int pixelHeight, bool bold = false,
-                  bool underline = false);
-// Text colour of labels, edit boxes and memos alike.
-void setTextColor(QWidget* widget, const QColor& color);
+// Gives the window itself its font and colours from the core's style table. Called before the
+// controls are built, so they lay out their first texts in the font they inherit rather than
+// in the desktop's default font, which would be loaded for nothing.
+void applyWindowStyle(QWidget* window, std::string_view windowClass);
 
-// Makes "Tahoma" resolve to its metric twin from Wine's fonts when that package is installed;
-// fontconfig does not search Wine's folder, and without it "Tahoma" falls back to DejaVu Sans.
-void registerFonts();
+// Gives every control named in the style table its font, colours, hint, pointer shape and
+// editing flags. windowClass names the window's row set ("TForm3" …).
+void applyControlStyles(QWidget* window, std::string_view windowClass);
 
-inline const QString kTahoma = QStringLiteral("Tahoma");
-inline const QString kTimesNewRoman = QStringLiteral("Times New Roman");
+// Keeps the window's outer frame centred on the desktop's work area, also once the window
+// manager has put its frame around it.
+void centreOnDesktop(QWidget* window);

@@ -1,16 +1,16 @@
 #include "shared_timer.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace {
 
-// One clock per interval. Its QTimer belongs to the application object, so it goes with it;
-// it is stopped while no SharedTimer needs it.
+// The one clock. Its QTimer belongs to the application object, so it goes with it; it is stopped
+// while no SharedTimer runs.
 struct Clock {
     QPointer<QTimer> timer;
     // Running members in the order they started. A member that stops during a tick leaves a
@@ -19,13 +19,9 @@ struct Clock {
     bool ticking = false;
 };
 
-// Entries are never erased, so a Clock stays where it is for the whole run.
-std::map<int, Clock>& clocks() {
-    static std::map<int, Clock> all;
-    return all;
-}
+Clock clock;
 
-void tick(Clock& clock) {
+void tick() {
     clock.ticking = true;
     // By index: a slot may start further timers, which are appended and tick at once.
     for (std::size_t i = 0; i < clock.members.size(); ++i) {
@@ -38,23 +34,20 @@ void tick(Clock& clock) {
         clock.timer->stop();
 }
 
-QTimer* join(int interval, SharedTimer* member) {
-    Clock& clock = clocks()[interval];
+void join(SharedTimer* member) {
     if (!clock.timer) {
         // First use, or the application object that owned the previous one is gone.
         clock.members.clear();
         clock.timer = new QTimer(QCoreApplication::instance());
-        clock.timer->setInterval(interval);
-        QObject::connect(clock.timer, &QTimer::timeout, [&clock] { tick(clock); });
+        clock.timer->setInterval(SharedTimer::kInterval);
+        QObject::connect(clock.timer, &QTimer::timeout, tick);
     }
     clock.members.push_back(member);
     if (!clock.timer->isActive())
         clock.timer->start();
-    return clock.timer;
 }
 
-void leave(int interval, SharedTimer* member) {
-    Clock& clock = clocks()[interval];
+void leave(SharedTimer* member) {
     const auto found = std::find(clock.members.begin(), clock.members.end(), member);
     if (found == clock.members.end())
         return;
@@ -75,24 +68,16 @@ SharedTimer::~SharedTimer() {
     stop();
 }
 
-void SharedTimer::setInterval(int msec) {
-    if (msec == interval_)
-        return;
-    const bool running = isActive();
-    stop();
-    interval_ = msec;
-    if (running)
-        start();
-}
-
 void SharedTimer::start() {
-    if (!isActive())
-        clock_ = join(interval_, this);
+    if (active_)
+        return;
+    active_ = true;
+    join(this);
 }
 
 void SharedTimer::stop() {
-    if (!isActive())
+    if (!active_)
         return;
-    clock_ = nullptr;
-    leave(interval_, this);
+    active_ = false;
+    leave(this);
 }

@@ -1,25 +1,23 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <QTimer>
 
-// A repeating timer for windows of which many may exist at once, each ticking at the same short
-// interval for its whole life (the element pickers, 1 ms). All running SharedTimers of one
-// interval are driven by a single QTimer: the event loop wakes and books one timer per tick
-// however many there are, and each SharedTimer costs one signal emission per tick. Used like a
-// QTimer: setInterval, start, stop, isActive, timeout.
+// A repeating 1 ms timer for windows of which many may exist at once, each ticking for its whole
+// life (the element pickers). All running SharedTimers are driven by a single QTimer: the event
+// loop wakes and books one timer per tick however many there are, and each SharedTimer costs one
+// signal emission per tick. Used like a QTimer: start, stop, isActive, timeout.
 class SharedTimer : public QObject {
     Q_OBJECT
 public:
+    // Qt's shortest interval; Windows would round it up to its own minimum.
+    static constexpr int kInterval = 1;
+
     explicit SharedTimer(QObject* parent = nullptr);
     ~SharedTimer() override;
 
-    void setInterval(int msec);
-    int interval() const { return interval_; }
-    bool isActive() const { return clock_ != nullptr; }
-    // Joins the clock of its interval. A running timer keeps running: the ticks' phase belongs to
-    // the shared clock, so there is nothing to restart.
+    bool isActive() const { return active_; }
+    // Joins the shared clock. A running timer keeps running: the ticks' phase belongs to the
+    // clock, so there is nothing to restart.
     void start();
     void stop();
 
@@ -27,6 +25,5 @@ signals:
     void timeout();
 
 private:
-    int interval_ = 0;
-    QPointer<QTimer> clock_;
+    bool active_ = false;
 };

@@ -13,8 +13,13 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Modal box with the stop icon and one OK button, owned by the active window and titled with
-// the program file's name.
+// Makes "Tahoma" resolve to its metric twin from Wine's fonts when that package is installed;
+// fontconfig does not search Wine's folder, and without it "Tahoma" falls back to DejaVu Sans.
+// Called by the application object.
+void registerWindowFonts();
+
+// Modal box with the stop icon and one OK button, owned by the active window (else the main
+// window, while there is one) and titled with the program file's name.
 void showErrorBox(const QString& message);
 
 // Runs f, showing any exception in the error box; a thrown value that is not an exception

@@ -1,49 +1,47 @@
-#include "cli_commands.h"
+#include "cli.h"
 
 #include "array_inverter.h"
 #include "code_format.h"
+#include "font.h"
 #include "font_array.h"
+#include "font_text.h"
+#include "help_text.h"
+#include "input_text.h"
 #include "message_text.h"
 #include "number_inverter.h"
 #include "segment_codes.h"
 #include "segment_drawing.h"
 #include "segment_set.h"
 #include "table_converter.h"
+#include "table_identifier.h"
 #include "table_scanner.h"
 #include "utf8.h"
 #include "wiring.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QFile>
+#include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <functional>
+#include <istream>
+#include <map>
 #include <new>
-#include <optional>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace {
+namespace tamrik::cli {
 
-using namespace tamrik;
+namespace {
 
 // A failure that ends the run: its exit code and the message after "tamrik-cli: ".
 struct Failure {
-    CliExit code;
+    Exit code;
     std::u32string message;
 };
 
-[[noreturn]] void fail(CliExit code, std::u32string message) {
+[[noreturn]] void fail(Exit code, std::u32string message) {
     throw Failure{code, std::move(message)};
-}
-
-std::u32string u32(const QString& s) {
-    return s.toStdU32String();
-}
-
-QByteArray utf8(const std::u32string& s) {
-    const std::string bytes = encodeUtf8(s);
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 template <class T> T orUsageError(Parsed<T> parsed) {
@@ -52,52 +50,151 @@ template <class T> T orUsageError(Parsed<T> parsed) {
     return std::move(*parsed.value);
 }
 
+// An option: its names as CLI11 takes them, the name of its value (none for a flag), its help.
+struct OptionSpec {
+    const char* names;
+    const char* value;
+    const char* description;
+    const char* fallback = ""; // the value when the option is not given
+    bool repeatable = false;
+};
+
+const OptionSpec kHelp{"-h,--help", nullptr, "Show this help and exit."};
+const OptionSpec kVersion{"--version", nullptr, "Show the program's version and exit."};
+const OptionSpec kWiring{"--wiring", "W",
+                         "The segment on bit 7, bit 6, ... bit 0: eight letters naming each of "
+                         "A-H once, or a preset: a7 (ABCDEFGH), a0 (HGFEDCBA), max7219 "
+                         "(HABCDEFG), tm1637 (HGFEDCBA). Default a7.",
+                         "a7"};
+const OptionSpec kAnode{"--anode", nullptr, "Common-anode display: 255 minus the cathode code."};
+const OptionSpec kFormat{
+    "--format", "F",
+    "bin (0b and eight digits), hex (0x and two capital digits) or dec. Default bin.", "bin"};
+const OptionSpec kAll{"--all", nullptr,
+                      "The window's eight code texts: the cathode row, then the anode row."};
+const OptionSpec kDialect{"--dialect", "D",
+                          "The header line: flash (flash char buf[ ] = {), progmem, avr-flash, "
+                          "keil, sdcc or plain. Default flash.",
+                          "flash"};
+const OptionSpec kName{"--name", "NAME", "The array's name instead of buf.", "buf"};
+const OptionSpec kNoGlyphs{"--no-glyphs", nullptr, "Leave the character off the element lines."};
+const OptionSpec kFrom{"--from", "W",
+                       "The table's wiring (as --wiring of codes), or auto: the reading identify "
+                       "finds, said on standard error."};
+const OptionSpec kTo{"--to", "W", "The wiring to write."};
+const OptionSpec kFromAnode{"--from-anode", nullptr, "The table holds common-anode codes."};
+const OptionSpec kToAnode{"--to-anode", nullptr, "Write common-anode codes."};
+const OptionSpec kShowWiring{"--wiring", "W",
+                             "As --wiring of codes, or auto: the reading identify finds in the "
+                             "table, said on standard error. Default a7.",
+                             "a7"};
+const OptionSpec kFlip{"--flip", nullptr,
+                       "For a display turned by 180 degrees: A<->D, B<->E, C<->F."};
+const OptionSpec kMirror{"--mirror", nullptr, "For a display seen in a mirror: B<->F, C<->E."};
+const OptionSpec kAscii{"--ascii", nullptr,
+                        "The 95 printable ASCII characters 0x20-0x7E in code order instead of "
+                        "CHARS; a character the font lacks is dark."};
+const OptionSpec kGlyph{"--glyph", "C=SEGMENTS",
+                        "Draw character C with these segments (letters A-H), or add it to the "
+                        "font. Repeatable.",
+                        "", true};
+const OptionSpec kPositions{"--positions", "LIST",
+                            "Element k is the character at text position LIST[k]: a "
+                            "comma-separated order of 0 to n-1 (dots merged)."};
+
 // Every option any command takes. A first pass knows them all, so that an option's value is
 // never mistaken for the command; the command's own pass then rejects the ones it does not take.
-struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{QStringLiteral("version"),
-                               QStringLiteral("Show the program's version and exit.")};
-    QCommandLineOption wiring{QStringLiteral("wiring"),
-                              QStringLiteral("The segment on bit 7, bit 6, ... bit 0: eight "
-                                             "letters naming each of A-H once, or a preset: "
-                                             "a7 (ABCDEFGH), a0 (HGFEDCBA), max7219 (HABCDEFG), "
-                                             "tm1637 (HGFEDCBA). Default a7."),
-                              QStringLiteral("W"), QStringLiteral("a7")};
-    QCommandLineOption anode{QStringLiteral("anode"),
-                             QStringLiteral("Common-anode display: 255 minus the cathode code.")};
-    QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("bin (0b and eight digits), hex (0x and two capital "
-                                             "digits) or dec. Default bin."),
-                              QStringLiteral("F"), QStringLiteral("bin")};
-    QCommandLineOption all{QStringLiteral("all"),
-                           QStringLiteral("The window's eight code texts: the cathode row, then "
-                                          "the anode row.")};
-    QCommandLineOption dialect{QStringLiteral("dialect"),
-                               QStringLiteral("The header line: flash (flash char buf[ ] = {), "
-                                              "progmem, avr-flash, keil or plain. Default flash."),
-                               QStringLiteral("D"), QStringLiteral("flash")};
-    QCommandLineOption name{QStringLiteral("name"),
-                            QStringLiteral("The array's name instead of buf."),
-                            QStringLiteral("NAME"), QStringLiteral("buf")};
-    QCommandLineOption noGlyphs{QStringLiteral("no-glyphs"),
-                                QStringLiteral("Leave the character off the element lines.")};
-    QCommandLineOption from{QStringLiteral("from"),
-                            QStringLiteral("The table's wiring (as --wiring of codes)."),
-                            QStringLiteral("W")};
-    QCommandLineOption to{QStringLiteral("to"), QStringLiteral("The wiring to write."),
-                          QStringLiteral("W")};
-    QCommandLineOption fromAnode{QStringLiteral("from-anode"),
-                                 QStringLiteral("The table holds common-anode codes.")};
-    QCommandLineOption toAnode{QStringLiteral("to-anode"),
-                               QStringLiteral("Write common-anode codes.")};
+const std::vector<const OptionSpec*> kEveryOption = {
+    &kHelp, &kVersion, &kWiring,    &kAnode,   &kFormat, &kAll,    &kDialect, &kName,  &kNoGlyphs,
+    &kFrom, &kTo,      &kFromAnode, &kToAnode, &kFlip,   &kMirror, &kAscii,   &kGlyph, &kPositions};
+
+// What one pass of the parser found: the options given and the arguments, in order.
+struct CommandLine {
+    std::map<const OptionSpec*, std::string> values;
+    std::map<const OptionSpec*, std::vector<std::string>> lists; // of repeatable options
+    std::vector<const OptionSpec*> given;
+    std::vector<std::u32string> arguments;
+
+    bool isSet(const OptionSpec& o) const {
+        return std::find(given.begin(), given.end(), &o) != given.end();
+    }
+    std::u32string value(const OptionSpec& o) const {
+        return isSet(o) ? decodeUtf8(values.at(&o)) : decodeUtf8(o.fallback);
+    }
+    std::vector<std::u32string> all(const OptionSpec& o) const {
+        std::vector<std::u32string> out;
+        if (const auto found = lists.find(&o); found != lists.end())
+            for (const std::string& v : found->second)
+                out.push_back(decodeUtf8(v));
+        return out;
+    }
+};
+
+// "--bits=3" and "-x" are named as the user wrote them, without dashes or value.
+std::u32string optionWord(std::string word) {
+    word.erase(0, word.find_first_not_of('-'));
+    return inQuotes(decodeUtf8(word.substr(0, word.find('='))));
+}
+
+// CLI11 throws on the first fault; its texts become this program's own one-line messages.
+[[noreturn]] void parseFailure(const CLI::ParseError& error, const CLI::App& app) {
+    const std::string what = error.what();
+    std::string name = what.substr(0, what.find_first_of(": "));
+    if (name.rfind('-', 0) != 0)
+        name = "--" + name; // CLI11 names a flag without its dashes
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) && !app.remaining().empty())
+        fail(ExitUsage, U"unknown option " + optionWord(app.remaining().front()));
+    if (what.find("disallowed flag override") != std::string::npos)
+        fail(ExitUsage, U"unexpected value after " + inQuotes(decodeUtf8(name)));
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error))
+        fail(ExitUsage, U"missing value after " + inQuotes(decodeUtf8(name)));
+    fail(ExitUsage, visibleText(decodeUtf8(what)));
+}
+
+CommandLine parse(const std::vector<const OptionSpec*>& options,
+                  const std::vector<std::string>& arguments) {
+    CommandLine line;
+    std::vector<std::string> words;
+    CLI::App app;
+    app.set_help_flag();
+    app.allow_extras(false);
+    std::map<const OptionSpec*, CLI::Option*> added;
+    for (const OptionSpec* o : options) {
+        if (o->repeatable)
+            added[o] = app.add_option(o->names, line.lists[o])->expected(1)->take_all();
+        else if (o->value)
+            added[o] = app.add_option(o->names, line.values[o])
+                           ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        else
+            added[o] = app.add_flag(o->names)->disable_flag_override();
+    }
+    app.add_option("arguments", words);
+    // CLI11 takes the words last to first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend() - 1);
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        parseFailure(error, app);
+    }
+    for (const OptionSpec* o : options)
+        if (added[o]->count() > 0)
+            line.given.push_back(o);
+    for (const std::string& w : words)
+        line.arguments.push_back(decodeUtf8(w));
+    return line;
+}
+
+// What a command prints: its output, a note for standard error, and the exit code.
+struct Result {
+    Result(std::string text) : out(std::move(text)) {}
+    std::string out;
+    std::string err;
+    Exit code = ExitOk;
 };
 
 struct Argument {
     const char* name;
     const char* description;
-    const char* syntax;
 };
 
 struct Command {
@@ -105,46 +202,23 @@ struct Command {
     const char* brief; // a line of the program's command list
     const char* summary;
     const char* synopsis;
-    std::vector<const QCommandLineOption*> options;
+    std::vector<const OptionSpec*> options;
     std::vector<Argument> arguments;
     std::size_t required; // leading arguments that must be given
-    std::function<QByteArray(const QCommandLineParser&, const QStringList&)> run;
+    std::function<Result(const CommandLine&, const std::vector<std::u32string>&, std::istream&)>
+        run;
 };
 
-// Qt's parser texts read "Unknown option 'x'."; messages here are lower case and end bare.
-std::u32string parserMessage(const QString& text) {
-    QString message = text.simplified();
-    if (message.endsWith(QLatin1Char('.')))
-        message.chop(1);
-    if (!message.isEmpty())
-        message[0] = message[0].toLower();
-    return visibleText(u32(message));
+std::u32string readText(const std::u32string& file, std::istream& in) {
+    try {
+        return decodeUtf8(readInput(encodeUtf8(file), in));
+    } catch (const std::runtime_error& error) {
+        fail(ExitData, decodeUtf8(error.what()));
+    }
 }
 
-QByteArray readInput(const QString& file) {
-    QFile input;
-    bool opened;
-    if (file.isEmpty() || file == QStringLiteral("-")) {
-        opened = input.open(stdin, QIODevice::ReadOnly);
-    } else {
-        input.setFileName(file);
-        opened = input.open(QIODevice::ReadOnly);
-    }
-    QByteArray bytes;
-    if (opened)
-        bytes = input.readAll();
-    if (!opened || input.error() != QFileDevice::NoError) {
-        const std::u32string what = file.isEmpty() || file == QStringLiteral("-")
-                                        ? U"standard input"
-                                        : inQuotes(u32(file), 200);
-        fail(ExitData, U"cannot read " + what + U": " + u32(input.errorString()));
-    }
-    return bytes;
-}
-
-std::u32string readText(const QString& file) {
-    const QByteArray bytes = readInput(file);
-    return decodeUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+std::u32string argumentOr(const std::vector<std::u32string>& args, std::size_t i) {
+    return i < args.size() ? args[i] : std::u32string();
 }
 
 TableScan scanOrFail(const std::u32string& text) {
@@ -156,239 +230,348 @@ TableScan scanOrFail(const std::u32string& text) {
     return scan;
 }
 
-QByteArray lines(const std::vector<std::u32string>& list) {
+std::string lines(const std::vector<std::u32string>& list) {
     std::u32string text;
     for (const auto& line : list)
         text += line + U"\n";
-    return utf8(text);
+    return encodeUtf8(text);
 }
 
-std::vector<Command> commands(const Options& o) {
-    const auto wiringOf = [](const QCommandLineParser& p, const QCommandLineOption& option) {
-        return orUsageError(parseWiring(u32(p.value(option))));
+Wiring wiringOf(const CommandLine& line, const OptionSpec& option) {
+    return orUsageError(parseWiring(line.value(option)));
+}
+
+Orientation orientationOf(const CommandLine& p) {
+    return {p.isSet(kFlip), p.isSet(kMirror)};
+}
+
+Font fontOf(const CommandLine& p) {
+    Font font;
+    for (const std::u32string& spec : p.all(kGlyph)) {
+        const auto [c, lit] = orUsageError(parseGlyph(spec));
+        font.draw(c, lit);
+    }
+    return font;
+}
+
+bool isAuto(const CommandLine& p, const OptionSpec& option) {
+    return p.isSet(option) && p.value(option) == U"auto";
+}
+
+// The one reading that a run of the digits 0-9 gives the table, for --wiring auto and
+// --from auto; anything less certain is a usage error that names the candidates.
+Reading autoReading(const std::u32string& text, const TableScan& scan, const char32_t* option) {
+    const Identification id = identifyTable(text, scan.values, Font{});
+    std::u32string candidates;
+    for (const Reading& r : id.best)
+        candidates += (candidates.empty() ? U"" : U"; ") + describeReading(r);
+    if (!id.fromDigits)
+        fail(ExitUsage, std::u32string(option) + U" auto: no run of the digits 0-9 in the table (" +
+                            decimalText(static_cast<long long>(id.tiedReadings)) +
+                            U" readings fit its values equally well; identify lists them)");
+    if (id.best.size() > 1)
+        fail(ExitUsage, std::u32string(option) + U" auto: " +
+                            decimalText(static_cast<long long>(id.best.size())) +
+                            U" readings explain the digits equally well: " + candidates);
+    return id.best.front();
+}
+
+std::string readingNote(const Reading& r) {
+    return encodeUtf8(U"tamrik-cli: reading " + describeReading(r) + U"\n");
+}
+
+Result runCodes(const CommandLine& p, const std::vector<std::u32string>& args, std::istream&) {
+    const SegmentSet lit = orUsageError(parseSegments(args[0]));
+    if (p.isSet(kAll)) {
+        if (p.isSet(kWiring) || p.isSet(kAnode) || p.isSet(kFormat) || p.isSet(kFlip) ||
+            p.isSet(kMirror))
+            fail(ExitUsage, U"--all shows the window's fixed eight codes; it takes no "
+                            U"--wiring, --anode, --format, --flip or --mirror");
+        const CodeTexts t = codeTexts(weightsA7(lit), weightsA0(lit));
+        return lines(
+            {t.cathodeA7Bin + U" " + t.cathodeA7Hex + U" " + t.cathodeA0Bin + U" " + t.cathodeA0Hex,
+             t.anodeA7Bin + U" " + t.anodeA7Hex + U" " + t.anodeA0Bin + U" " + t.anodeA0Hex});
+    }
+    const Wiring wiring = wiringOf(p, kWiring);
+    const CodeFormat format = orUsageError(parseCodeFormat(p.value(kFormat)));
+    const int code = encode(wiring, oriented(lit, orientationOf(p)));
+    return lines({formatCode(withPolarity(code, p.isSet(kAnode)), format)});
+}
+
+Result runFont(const CommandLine& p, const std::vector<std::u32string>& args, std::istream&) {
+    FontArrayOptions options;
+    options.wiring = wiringOf(p, kWiring);
+    options.orientation = orientationOf(p);
+    options.anode = p.isSet(kAnode);
+    options.format = orUsageError(parseCodeFormat(p.value(kFormat)));
+    options.dialect = orUsageError(parseDialect(p.value(kDialect)));
+    options.name = orUsageError(parseArrayName(p.value(kName)));
+    options.glyphs = !p.isSet(kNoGlyphs);
+    const Font font = fontOf(p);
+    const bool ascii = p.isSet(kAscii);
+    if (ascii && !args.empty())
+        fail(ExitUsage, U"font: --ascii takes no CHARS");
+    if (!ascii && args.empty())
+        fail(ExitUsage, U"font: missing CHARS");
+    if (!ascii && args[0].empty())
+        fail(ExitUsage, U"font: no characters given");
+
+    std::vector<FontElement> elements;
+    if (ascii) {
+        elements = asciiElements(font);
+    } else {
+        auto fromText = textElements(args[0], font);
+        if (!fromText)
+            fail(ExitData, fromText.error);
+        elements = std::move(*fromText.value);
+    }
+    if (p.isSet(kPositions))
+        elements =
+            reordered(elements, orUsageError(parsePositions(p.value(kPositions), elements.size())));
+    std::vector<std::u32string> array = fontArrayLines(elements, options);
+    if (ascii)
+        array.insert(array.begin(),
+                     U"// ASCII 0x20-0x7E, one element per code: " + options.name + U"[c - 0x20]");
+    return lines(array);
+}
+
+Result runInvert(const CommandLine&, const std::vector<std::u32string>& args, std::istream&) {
+    return lines({invertNumber(args[0]).inverted});
+}
+
+Result runInvertArray(const CommandLine&, const std::vector<std::u32string>& args,
+                      std::istream& in) {
+    std::u32string text = readText(argumentOr(args, 0), in);
+    // Editors on Windows start UTF-8 files with a byte order mark; it is no character of the
+    // first line, which a paste into the window would not hold either.
+    if (!text.empty() && text[0] == 0xFEFF)
+        text.erase(0, 1);
+    return encodeUtf8(invertedArrayText(splitLines(text)) + U"\n");
+}
+
+Result runConvert(const CommandLine& p, const std::vector<std::u32string>& args, std::istream& in) {
+    if (!p.isSet(kFrom))
+        fail(ExitUsage, U"convert: missing --from");
+    if (!p.isSet(kTo))
+        fail(ExitUsage, U"convert: missing --to");
+    const bool fromAuto = isAuto(p, kFrom);
+    if (fromAuto && p.isSet(kFromAnode))
+        fail(ExitUsage, U"--from auto finds the polarity too; it takes no --from-anode");
+    ConversionSettings settings;
+    settings.from = fromAuto ? Wiring{} : wiringOf(p, kFrom);
+    settings.to = wiringOf(p, kTo);
+    settings.fromAnode = p.isSet(kFromAnode);
+    settings.toAnode = p.isSet(kToAnode);
+    settings.orientation = orientationOf(p);
+    const std::u32string text = readText(argumentOr(args, 0), in);
+    Result result{""};
+    if (fromAuto) {
+        const Reading r = autoReading(text, scanOrFail(text), U"--from");
+        settings.from = r.wiring;
+        settings.fromAnode = r.anode;
+        result.err = readingNote(r);
+    }
+    const ConvertedTable converted = convertTable(text, settings);
+    if (converted.error)
+        fail(ExitData, describe(*converted.error));
+    if (converted.valueCount == 0)
+        fail(ExitData, U"no values found in the table");
+    result.out = encodeUtf8(converted.text);
+    return result;
+}
+
+Result runShow(const CommandLine& p, const std::vector<std::u32string>& args, std::istream& in) {
+    const bool wiringAuto = isAuto(p, kShowWiring);
+    if (wiringAuto && !args.empty())
+        fail(ExitUsage, U"--wiring auto reads the wiring from a table; it takes no CODE");
+    if (wiringAuto && p.isSet(kAnode))
+        fail(ExitUsage, U"--wiring auto finds the polarity too; it takes no --anode");
+    Reading reading{wiringAuto ? Wiring{} : wiringOf(p, kShowWiring), p.isSet(kAnode)};
+    const auto litBy = [&](int code) {
+        return decode(reading.wiring, withPolarity(code, reading.anode));
     };
-    return {
+    if (!args.empty()) {
+        const auto picture = drawDigit(litBy(orUsageError(parseCode(args[0]))));
+        return lines({picture.begin(), picture.end()});
+    }
+    const std::u32string text = readText(U"", in);
+    const TableScan scan = scanOrFail(text);
+    Result result{""};
+    if (wiringAuto) {
+        reading = autoReading(text, scan, U"--wiring");
+        result.err = readingNote(reading);
+    }
+    std::vector<SegmentSet> digits;
+    digits.reserve(scan.values.size());
+    for (const TableValue& v : scan.values)
+        digits.push_back(litBy(v.value));
+    result.out = lines({drawDigits(digits)});
+    return result;
+}
+
+Result runIdentify(const CommandLine& p, const std::vector<std::u32string>& args,
+                   std::istream& in) {
+    const Font font = fontOf(p);
+    const std::u32string text = readText(argumentOr(args, 0), in);
+    const TableScan scan = scanOrFail(text);
+    const Identification id = identifyTable(text, scan.values, font);
+    Result result = lines(identificationReport(id));
+    if (!id.unexplained.empty())
+        result.code = ExitData;
+    return result;
+}
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> list = {
         {"codes",
          "codes SEGMENTS       the code of the lit segments (--all: the window's eight)",
          "The code of the lit segments on a wiring, or with --all the window's eight\n"
          "code texts: the cathode row, then the anode row.",
          "codes [options] SEGMENTS",
-         {&o.wiring, &o.anode, &o.format, &o.all},
-         {{"SEGMENTS", "Segment letters A-H in either case and any order, or none.", "SEGMENTS"}},
+         {&kWiring, &kAnode, &kFormat, &kAll, &kFlip, &kMirror},
+         {{"SEGMENTS", "Segment letters A-H in either case and any order, or none."}},
          1,
-         [&o, wiringOf](const QCommandLineParser& p, const QStringList& args) {
-             const SegmentSet lit = orUsageError(parseSegments(u32(args[0])));
-             if (p.isSet(o.all)) {
-                 if (p.isSet(o.wiring) || p.isSet(o.anode) || p.isSet(o.format))
-                     fail(ExitUsage, U"--all shows the window's fixed eight codes; it takes no "
-                                     U"--wiring, --anode or --format");
-                 const CodeTexts t = codeTexts(weightsA7(lit), weightsA0(lit));
-                 return lines({t.cathodeA7Bin + U" " + t.cathodeA7Hex + U" " + t.cathodeA0Bin +
-                                   U" " + t.cathodeA0Hex,
-                               t.anodeA7Bin + U" " + t.anodeA7Hex + U" " + t.anodeA0Bin + U" " +
-                                   t.anodeA0Hex});
-             }
-             const Wiring wiring = wiringOf(p, o.wiring);
-             const CodeFormat format = orUsageError(parseCodeFormat(u32(p.value(o.format))));
-             return lines(
-                 {formatCode(withPolarity(encode(wiring, lit), p.isSet(o.anode)), format)});
-         }},
+         runCodes},
         {"font",
          "font CHARS           a C array of the built-in font's characters",
          "A C array with one element per character, drawn by the built-in font, in\n"
          "the array builder's text.",
-         "font [options] CHARS",
-         {&o.wiring, &o.anode, &o.format, &o.dialect, &o.name, &o.noGlyphs},
-         {{"CHARS", "The characters, one element each. Put -- before CHARS that begin with -.",
-           "CHARS"}},
-         1,
-         [&o, wiringOf](const QCommandLineParser& p, const QStringList& args) {
-             FontArrayOptions options;
-             options.wiring = wiringOf(p, o.wiring);
-             options.anode = p.isSet(o.anode);
-             options.format = orUsageError(parseCodeFormat(u32(p.value(o.format))));
-             options.dialect = orUsageError(parseDialect(u32(p.value(o.dialect))));
-             options.name = orUsageError(parseArrayName(u32(p.value(o.name))));
-             options.glyphs = !p.isSet(o.noGlyphs);
-             const std::u32string chars = u32(args[0]);
-             if (chars.empty())
-                 fail(ExitUsage, U"font: no characters given");
-             auto array = fontArrayLines(chars, options);
-             if (!array)
-                 fail(ExitData, array.error);
-             return lines(*array.value);
-         }},
+         "font [options] CHARS | font --ascii [options]",
+         {&kWiring, &kAnode, &kFormat, &kDialect, &kName, &kNoGlyphs, &kFlip, &kMirror, &kAscii,
+          &kGlyph, &kPositions},
+         {{"CHARS", "The characters, one element each; a . or : after a character lights its "
+                    "decimal point. Put -- before CHARS that begin with -."}},
+         0,
+         runFont},
         {"invert",
          "invert NUMBER        the bitwise inverse of a binary number",
          "The bitwise inverse of a binary number: what the number inverter shows.",
          "invert NUMBER",
          {},
-         {{"NUMBER",
-           "A binary number, bare or behind a prefix such as 0b. Put -- before a NUMBER that "
-           "begins with -.",
-           "NUMBER"}},
+         {{"NUMBER", "A binary number, bare or behind a prefix such as 0b. Put -- before a "
+                     "NUMBER that begins with -."}},
          1,
-         [](const QCommandLineParser&, const QStringList& args) {
-             return lines({invertNumber(u32(args[0])).inverted});
-         }},
+         runInvert},
         {"invert-array",
          "invert-array [FILE]  every line's binary number inverted, then the count",
          "Every line's binary number inverted, then the count of lines: what the\n"
          "array inverter shows.",
          "invert-array [FILE]",
          {},
-         {{"FILE", "The lines to invert; standard input when left out or -.", "[FILE]"}},
+         {{"FILE", "The lines to invert; standard input when left out or -."}},
          0,
-         [](const QCommandLineParser&, const QStringList& args) {
-             std::u32string text = readText(args.value(0));
-             // Editors on Windows start UTF-8 files with a byte order mark; it is no character
-             // of the first line, which a paste into the window would not hold either.
-             if (!text.empty() && text[0] == 0xFEFF)
-                 text.erase(0, 1);
-             return utf8(invertedArrayText(splitLines(text)) + U"\n");
-         }},
+         runInvertArray},
         {"convert",
          "convert [FILE]       a table's values for another wiring or polarity",
          "Re-encodes the byte values of a table for another wiring and polarity,\n"
          "leaving every other character as it is. Values are read between the first\n"
-         "{ and the next } (every line when there is no {), outside comments.",
+         "{ and the } that closes it (every line when there is no {), outside comments;\n"
+         "an element that is no number (a macro, an expression, a character) is an error.",
          "convert --from W --to W [options] [FILE]",
-         {&o.from, &o.to, &o.fromAnode, &o.toAnode},
-         {{"FILE", "The table; standard input when left out or -.", "[FILE]"}},
+         {&kFrom, &kTo, &kFromAnode, &kToAnode, &kFlip, &kMirror},
+         {{"FILE", "The table; standard input when left out or -."}},
          0,
-         [&o, wiringOf](const QCommandLineParser& p, const QStringList& args) {
-             if (!p.isSet(o.from))
-                 fail(ExitUsage, U"convert: missing --from");
-             if (!p.isSet(o.to))
-                 fail(ExitUsage, U"convert: missing --to");
-             ConversionSettings settings{wiringOf(p, o.from), wiringOf(p, o.to),
-                                         p.isSet(o.fromAnode), p.isSet(o.toAnode)};
-             const ConvertedTable converted = convertTable(readText(args.value(0)), settings);
-             if (converted.error)
-                 fail(ExitData, describe(*converted.error));
-             if (converted.valueCount == 0)
-                 fail(ExitData, U"no values found in the table");
-             return utf8(converted.text);
-         }},
+         runConvert},
         {"show",
          "show [CODE]          draws the digit a code lights, or a whole table",
          "Draws the digit a code lights; without CODE, every value of a table read\n"
          "from standard input, as convert reads it.",
          "show [options] [CODE]",
-         {&o.wiring, &o.anode},
-         {{"CODE",
-           "A code: 0b and binary digits, B and eight binary digits, 0x and hexadecimal "
-           "digits, or decimal.",
-           "[CODE]"}},
+         {&kShowWiring, &kAnode},
+         {{"CODE", "A code: 0b and binary digits, B and eight binary digits, 0x and "
+                   "hexadecimal digits, or decimal."}},
          0,
-         [&o, wiringOf](const QCommandLineParser& p, const QStringList& args) {
-             const Wiring wiring = wiringOf(p, o.wiring);
-             const bool anode = p.isSet(o.anode);
-             const auto litBy = [&](int code) { return decode(wiring, withPolarity(code, anode)); };
-             if (!args.isEmpty()) {
-                 const int code = orUsageError(parseCode(u32(args[0])));
-                 const auto picture = drawDigit(litBy(code));
-                 return lines({picture.begin(), picture.end()});
-             }
-             const TableScan scan = scanOrFail(readText(QString()));
-             std::vector<SegmentSet> digits;
-             digits.reserve(scan.values.size());
-             for (const TableValue& v : scan.values)
-                 digits.push_back(litBy(v.value));
-             return lines({drawDigits(digits)});
-         }},
+         runShow},
+        {"identify",
+         "identify [FILE]      which wiring and polarity a table was written for",
+         "Reads a table as convert does and says which wiring and polarity it was\n"
+         "written for, how many values are glyphs of the font, and every value that is\n"
+         "none, with its nearest glyph. Exit 1 when values stay unexplained.",
+         "identify [options] [FILE]",
+         {&kGlyph},
+         {{"FILE", "The table; standard input when left out or -."}},
+         0,
+         runIdentify},
     };
+    return list;
 }
 
-// The usage line and description, then Qt's list of options and arguments.
-QByteArray helpText(const QString& usage, const QString& description,
-                    const QCommandLineParser& parser) {
-    const QString qtText = parser.helpText();
-    const qsizetype options = qtText.indexOf(QStringLiteral("Options:"));
-    return (QStringLiteral("Usage: tamrik-cli ") + usage + QStringLiteral("\n") + description +
-            QStringLiteral("\n\n") + (options < 0 ? QString() : qtText.mid(options)))
-        .toUtf8();
+HelpRow helpRow(const OptionSpec& o) {
+    std::string names = o.names;
+    if (const auto comma = names.find(','); comma != std::string::npos)
+        names.replace(comma, 1, ", ");
+    if (o.value)
+        names += std::string(" <") + o.value + ">";
+    return {names, o.description};
 }
 
-QString programDescription(const std::vector<Command>& list) {
-    QString text = QStringLiteral(
-        "Seven-segment code tables for firmware builds, with the same code texts and\n"
-        "array text as the window program.\n\nCommands:\n");
-    for (const Command& c : list)
-        text += QStringLiteral("  ") + QString::fromLatin1(c.brief) + QStringLiteral("\n");
-    text += QStringLiteral("\nRun \"tamrik-cli COMMAND --help\" for a command's options.");
-    return text;
+std::string programHelp() {
+    std::string text = "Seven-segment code tables for firmware builds, with the same code texts "
+                       "and\narray text as the window program.\n\nCommands:\n";
+    for (const Command& c : commands())
+        text += std::string("  ") + c.brief + "\n";
+    text += "\nRun \"tamrik-cli COMMAND --help\" for a command's options.";
+    return helpText("COMMAND [options] [arguments]", text, {helpRow(kHelp), helpRow(kVersion)}, {});
 }
 
-QByteArray run(const QStringList& arguments) {
-    const Options o;
-    const std::vector<Command> list = commands(o);
+std::string commandHelp(const Command& c) {
+    std::vector<HelpRow> options = {helpRow(kHelp)};
+    for (const OptionSpec* o : c.options)
+        options.push_back(helpRow(*o));
+    std::vector<HelpRow> arguments;
+    for (const Argument& a : c.arguments)
+        arguments.push_back({a.name, a.description});
+    return helpText(c.synopsis, c.summary, options, arguments);
+}
 
-    QCommandLineParser first;
-    first.addOptions({o.help, o.version, o.wiring, o.anode, o.format, o.all, o.dialect, o.name,
-                      o.noGlyphs, o.from, o.to, o.fromAnode, o.toAnode});
-    if (!first.parse(arguments))
-        fail(ExitUsage, parserMessage(first.errorText()));
-    if (first.isSet(o.version))
-        return (QStringLiteral("tamrik-cli ") + QStringLiteral(TAMRIK_VERSION) +
-                QStringLiteral("\n"))
-            .toUtf8();
-
-    const QStringList positional = first.positionalArguments();
-    if (positional.isEmpty()) {
-        if (first.isSet(o.help)) {
-            QCommandLineParser program;
-            program.addOption(o.help);
-            program.addOption(o.version);
-            return helpText(QStringLiteral("COMMAND [options] [arguments]"),
-                            programDescription(list), program);
-        }
+Result run(const std::vector<std::string>& arguments, std::istream& in) {
+    const CommandLine first = parse(kEveryOption, arguments);
+    if (first.isSet(kVersion))
+        return std::string("tamrik-cli " TAMRIK_VERSION "\n");
+    if (first.arguments.empty()) {
+        if (first.isSet(kHelp))
+            return programHelp();
         fail(ExitUsage, U"no command given (try tamrik-cli --help)");
     }
-    const QString name = positional.first();
-    const Command* command = nullptr;
-    for (const Command& c : list)
-        if (name == QLatin1String(c.name))
-            command = &c;
-    if (!command)
-        fail(ExitUsage, U"unknown command " + inQuotes(u32(name)) + U" (try tamrik-cli --help)");
+    const std::u32string& name = first.arguments.front();
+    const auto& list = commands();
+    const auto command = std::find_if(list.begin(), list.end(),
+                                      [&](const Command& c) { return name == decodeUtf8(c.name); });
+    if (command == list.end())
+        fail(ExitUsage, U"unknown command " + inQuotes(name) + U" (try tamrik-cli --help)");
 
-    QCommandLineParser parser;
-    parser.addOption(o.help);
-    for (const QCommandLineOption* option : command->options)
-        parser.addOption(*option);
-    for (const Argument& a : command->arguments)
-        parser.addPositionalArgument(QString::fromLatin1(a.name),
-                                     QString::fromLatin1(a.description),
-                                     QString::fromLatin1(a.syntax));
-    if (!parser.parse(arguments))
-        fail(ExitUsage, parserMessage(parser.errorText()));
-    if (parser.isSet(o.help))
-        return helpText(QString::fromLatin1(command->synopsis),
-                        QString::fromLatin1(command->summary), parser);
+    std::vector<const OptionSpec*> options = {&kHelp};
+    options.insert(options.end(), command->options.begin(), command->options.end());
+    const CommandLine line = parse(options, arguments);
+    if (line.isSet(kHelp))
+        return commandHelp(*command);
 
-    const QStringList args = parser.positionalArguments().mid(1);
-    const std::u32string prefix = u32(name) + U": ";
-    if (static_cast<std::size_t>(args.size()) < command->required)
+    const std::vector<std::u32string> args(line.arguments.begin() + 1, line.arguments.end());
+    const std::u32string prefix = name + U": ";
+    if (args.size() < command->required)
+        fail(ExitUsage, prefix + U"missing " + decodeUtf8(command->arguments[args.size()].name));
+    if (args.size() > command->arguments.size())
         fail(ExitUsage,
-             prefix + U"missing " + u32(QString::fromLatin1(command->arguments[args.size()].name)));
-    if (static_cast<std::size_t>(args.size()) > command->arguments.size())
-        fail(ExitUsage, prefix + U"unexpected argument " +
-                            inQuotes(u32(args[static_cast<qsizetype>(command->arguments.size())])));
-    return command->run(parser, args);
+             prefix + U"unexpected argument " + inQuotes(args[command->arguments.size()]));
+    return command->run(line, args, in);
 }
 
 } // namespace
 
-CliOutcome runCli(const QStringList& arguments) {
-    CliOutcome outcome;
+int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+           std::ostream& err) {
     try {
-        outcome.out = run(arguments);
+        const Result result = run(arguments, in);
+        out << result.out;
+        err << result.err;
+        return result.code;
     } catch (const Failure& failure) {
-        outcome.exitCode = failure.code;
-        outcome.err = utf8(U"tamrik-cli: " + failure.message + U"\n");
+        err << encodeUtf8(U"tamrik-cli: " + failure.message + U"\n");
+        return failure.code;
     } catch (const std::bad_alloc&) {
-        outcome = {ExitData, {}, "tamrik-cli: the input is too large for the memory available\n"};
+        err << "tamrik-cli: the input is too large for the memory available\n";
+        return ExitData;
     }
-    return outcome;
 }
+
+} // namespace tamrik::cli

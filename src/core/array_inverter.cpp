@@ -21,6 +21,8 @@ bool isDigit01(char32_t c) {
     return c == U'0' || c == U'1';
 }
 
+} // namespace
+
 void appendInvertedLine(const std::u32string& line, std::u32string& out) {
     if (line.size() == kBareLength) {
         out += U"0b";
@@ -37,15 +39,6 @@ void appendInvertedLine(const std::u32string& line, std::u32string& out) {
     for (std::size_t j = at + kFirstInverted; j < end; ++j)
         if (isDigit01(out[j]))
             out[j] = inverted(out[j]);
-}
-
-} // namespace
-
-std::u32string invertLine(const std::u32string& line) {
-    std::u32string out;
-    out.reserve(line.size() + 2);
-    appendInvertedLine(line, out);
-    return out;
 }
 
 std::vector<std::u32string> splitLines(const std::u32string& text) {

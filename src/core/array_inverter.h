@@ -16,7 +16,8 @@ namespace tamrik {
 // So "0b01100110,      // 10" keeps its prefix, comma and comment number. Position 11 inverts
 // so that a nine-digit "0b" number, and an eight-digit one indented by one character, come out
 // with every digit inverted instead of with one silently unchanged last bit.
-std::u32string invertLine(const std::u32string& line);
+// The inverted line is appended to out, so the whole output is built in one string.
+void appendInvertedLine(const std::u32string& line, std::u32string& out);
 
 // The lines of a multi-line text box's text. An empty text has no lines, and a line break at
 // the very end begins no further line ("a\n" is one line, "a\n\n" two, "\n" one empty line).

@@ -135,7 +135,4 @@ inline constexpr Circle kDecimalPoint{{118.0, 161.0}, 8.0};
 // points go round the hexagon from the first tip. H is no bar (see kDecimalPoint): all zero.
 std::array<PointF, 6> barOutline(Segment s);
 
-// Whether the point (x, y), in Image1 coordinates, lies on the drawn shape of segment s.
-bool segmentCovers(Segment s, double x, double y);
-
 } // namespace tamrik

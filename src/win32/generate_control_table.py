@@ -71,8 +71,11 @@ def picture_file(widget, ui_path):
     raise LayoutError(f"{widget.get('name')}: {wanted} is not in {qrc}")
 
 
-def kind_of(widget):
+def kind_of(widget, promoted):
     cls = widget.get("class")
+    # A promoted widget (a Qt subclass) is built as the class it extends.
+    while cls in promoted:
+        cls = promoted[cls]
     if cls == "QLabel":
         # A label without text shows a picture (or is one of the pictures the window sets).
         return "Label" if prop(widget, "text") is not None else "Picture"
@@ -95,10 +98,10 @@ def wide_literal(text):
     return 'L"' + "".join(out) + '"'
 
 
-def controls(parent_widget, parent_name, ui_path, tab_order, rows):
+def controls(parent_widget, parent_name, ui_path, tab_order, promoted, rows):
     for widget in parent_widget.findall("widget"):
         name = widget.get("name")
-        kind = kind_of(widget)
+        kind = kind_of(widget, promoted)
         x, y, w, h = geometry(widget)
         text = text_of(widget, "text")
         if text is None:
@@ -111,7 +114,7 @@ def controls(parent_widget, parent_name, ui_path, tab_order, rows):
                "true" if flag(widget, "visible", True) else "false",
                "true" if flag(widget, "readOnly", False) else "false",
                picture_file(widget, ui_path)))
-        controls(widget, name, ui_path, tab_order, rows)
+        controls(widget, name, ui_path, tab_order, promoted, rows)
 
 
 def generate(ui_path):
@@ -119,8 +122,9 @@ def generate(ui_path):
     window = root.find("widget")
     class_name = root.findtext("class")
     tab_order = {t.text: i for i, t in enumerate(root.iter("tabstop"))}
+    promoted = {c.findtext("class"): c.findtext("extends") for c in root.iter("customwidget")}
     rows = []
-    controls(window, "", ui_path, tab_order, rows)
+    controls(window, "", ui_path, tab_order, promoted, rows)
     _, _, width, height = geometry(window)
     title = text_of(window, "windowTitle") or ""
     unit = ui_path.stem

@@ -21,21 +21,10 @@ public slots:
     void open(const QUrl& url) { urls << url.toString(); }
 };
 
-class ParentRecordingPlatform : public RecordingPlatform {
-public:
-    std::vector<std::intptr_t> parents;
-    void openMailLink(std::intptr_t parent, const std::string& link) override {
-        parents.push_back(parent);
-        RecordingPlatform::openMailLink(parent, link);
-    }
-};
-
-class TestAboutWindow : public QObject {
+class TestAboutWindow : public MainWindowTest {
     Q_OBJECT
 
-    ParentRecordingPlatform recorder;
     MailCatcher catcher;
-    std::unique_ptr<TForm3> form;
 
     QList<TForm2*> aboutWindows() const {
         return form->findChildren<TForm2*>(Qt::FindDirectChildrenOnly);
@@ -55,23 +44,9 @@ class TestAboutWindow : public QObject {
         return about;
     }
 
-    template <typename T = QWidget> static T* control(QWidget* window, const char* name) {
-        return findControl<T>(window, name);
-    }
-
-    static void clickOn(QWidget* window, QWidget* target, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(window->windowHandle(), button, {},
-                          target->mapTo(window, target->rect().center()));
-    }
-
 private slots:
-    void init() {
-        form = openMainWindow(recorder);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
     void cleanup() {
-        closeMainWindow(form);
+        MainWindowTest::cleanup();
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     }
 
@@ -118,7 +93,7 @@ private slots:
         // Owned by the main window: the window system sees it as the main window's transient.
         QCOMPARE(about->parentWidget(), form.get());
         QCOMPARE(about->windowHandle()->transientParent(), form->windowHandle());
-        QCOMPARE(about->geometry().center(),
+        QCOMPARE(about->frameGeometry().center(),
                  QGuiApplication::primaryScreen()->availableGeometry().center());
         const QList<QSize> iconSizes = about->windowIcon().availableSizes();
         for (int size : {16, 24, 32, 48, 256})
@@ -258,7 +233,7 @@ private slots:
         QVERIFY(about);
         clickOn(about, control(about, "Label3"));
         QCOMPARE(recorder.mailLinks, std::vector<std::string>{"mailto:support@example.org"});
-        QCOMPARE(recorder.parents,
+        QCOMPARE(recorder.mailParents,
                  std::vector<std::intptr_t>{static_cast<std::intptr_t>(form->winId())});
     }
 

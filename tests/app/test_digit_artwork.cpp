@@ -2,7 +2,9 @@
 // under the hit rectangles, each lit picture lights exactly its segment when shown in place,
 // and everything else in it is transparent.
 
+#include "app_test_support.h"
 #include "digit_pictures.h"
+#include "segment_coverage.h"
 #include "segment_geometry.h"
 
 #include <QImage>
@@ -172,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDigitArtwork)
+TAMRIK_TEST_MAIN(TestDigitArtwork)
 #include "test_digit_artwork.moc"

@@ -21,18 +21,9 @@ const std::pair<const char*, const char*> kBoxTexts[] = {
 
 } // namespace
 
-class TestElementPicker : public QObject {
+class TestElementPicker : public MainWindowTest {
     Q_OBJECT
 
-    RecordingPlatform recorder;
-    std::unique_ptr<TForm3> form;
-
-    template <typename T = QWidget> T* control(QWidget* window, const char* name) {
-        return findControl<T>(window, name);
-    }
-    template <typename T = QWidget> T* control(const char* name) {
-        return control<T>(form.get(), name);
-    }
     QPlainTextEdit* memo3() { return control<QPlainTextEdit>("Memo3"); }
     QStringList memoLines() {
         QStringList lines = memo3()->toPlainText().split(QLatin1Char('\n'));
@@ -69,15 +60,11 @@ class TestElementPicker : public QObject {
 
 private slots:
     void init() {
-        resetUnit1ForTests();
-        form = openMainWindow(recorder);
+        MainWindowTest::init();
         form->move(100, 100);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         for (const auto& [box, text] : kBoxTexts)
             control<QLineEdit>(box)->setText(QString::fromLatin1(text));
     }
-
-    void cleanup() { closeMainWindow(form); }
 
     void windowAndControls() {
         TForm1* picker = openPicker();
@@ -119,7 +106,7 @@ private slots:
         auto* cancelButton = control<QPushButton>(picker, "Button1");
         QCOMPARE(cancelButton->text(), QStringLiteral("Отмена"));
         QCOMPARE(cancelButton->geometry(), QRect(92, 142, 75, 25));
-        QCOMPARE(picker->Timer1->interval(), 1);
+        QCOMPARE(SharedTimer::kInterval, 1);
         QVERIFY(picker->Timer1->isActive());
     }
 

@@ -11,24 +11,12 @@
 #include <QScrollBar>
 
 // The number inverter (Panel1) and the array inverter (Panel2), driven by real clicks.
-class TestInverters : public QObject {
+class TestInverters : public MainWindowTest {
     Q_OBJECT
 
-    RecordingPlatform recorder;
-    std::unique_ptr<TForm3> form;
-
-    template <typename T = QWidget> T* control(const char* name) {
-        return findControl<T>(form.get(), name);
+    void clickMemo(const char* name) {
+        clickOn(form.get(), control<QPlainTextEdit>(name)->viewport());
     }
-
-    // A left click routed through the window, so it reaches whatever lies at that point.
-    void clickInWindow(QWidget* target, QPoint at = {}) {
-        if (at.isNull())
-            at = target->rect().center();
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, target->mapTo(form.get(), at));
-    }
-
-    void clickMemo(const char* name) { clickInWindow(control<QPlainTextEdit>(name)->viewport()); }
 
     void pasteByKeyboard(QPlainTextEdit* memo, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
@@ -53,13 +41,6 @@ class TestInverters : public QObject {
     }
 
 private slots:
-    void init() {
-        form = openMainWindow(recorder);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    void cleanup() { closeMainWindow(form); }
-
     void startTexts() {
         QCOMPARE(control<QLineEdit>("Edit1")->text(), QString());
         QCOMPARE(control<QPushButton>("Button1")->text(), QStringLiteral("Инвертировать"));
@@ -155,7 +136,7 @@ private slots:
         // Other buttons and the scroll bars do nothing.
         QTest::mouseClick(memo1->viewport(), Qt::RightButton);
         QTest::mouseClick(memo1->viewport(), Qt::MiddleButton);
-        clickInWindow(memo1->verticalScrollBar());
+        clickOn(form.get(), memo1->verticalScrollBar());
         QCOMPARE(memo1->toPlainText(), startOfMemo1());
 
         clickMemo("Memo1");

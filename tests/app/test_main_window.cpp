@@ -10,24 +10,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public MainWindowTest {
     Q_OBJECT
 
-    RecordingPlatform recorder;
-    std::unique_ptr<TForm3> form;
-
-    template <typename T = QWidget> T* control(const char* name) {
-        return findControl<T>(form.get(), name);
-    }
-
 private slots:
-    void init() {
-        form = openMainWindow(recorder);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    void cleanup() { closeMainWindow(form); }
-
     void frame() {
         QCOMPARE(form->windowTitle(), QStringLiteral("Form3"));
         QCOMPARE(form->size(), QSize(686, 384));
@@ -159,6 +145,20 @@ private slots:
         form->requestRefresh();
         QTRY_VERIFY(!form->Timer1->isActive());
         QVERIFY(form->isVisible());
+    }
+
+    // A failure outside the event loop, with no window active: the main window owns the box.
+    void topLevelErrorBoxIsOwnedByTheMainWindow() {
+        QApplication::setActiveWindow(nullptr);
+        QWidget* owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            owner = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(!runGuarded([] { throw std::runtime_error("Сбой при запуске"); }));
+        QCOMPARE(owner, form.get());
     }
 };
 

@@ -12,15 +12,8 @@
 
 using tamrik::Segment;
 
-class TestSegmentPicker : public QObject {
+class TestSegmentPicker : public MainWindowTest {
     Q_OBJECT
-
-    RecordingPlatform recorder;
-    std::unique_ptr<TForm3> form;
-
-    template <typename T = QWidget> T* control(const char* name) {
-        return findControl<T>(form.get(), name);
-    }
 
     // Image1 coordinates to window coordinates.
     static QPoint onDigit(QPoint p) {
@@ -47,14 +40,11 @@ class TestSegmentPicker : public QObject {
 
 private slots:
     void init() {
-        form = openMainWindow(recorder);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        MainWindowTest::init();
         // Qt remembers the pointer across windows; without a move, a click where the previous
         // test clicked would reach Image1 with no move recorded.
         QTest::mouseMove(form->windowHandle(), QPoint(600, 300));
     }
-
-    void cleanup() { closeMainWindow(form); }
 
     void picturesAndHints() {
         // Bottom to top, as the window stacks its children.
@@ -79,11 +69,24 @@ private slots:
             auto* picture = control<QLabel>(name.constData());
             const tamrik::PixelRect place = tamrik::kLitPictures[tamrik::index(s)];
             QCOMPARE(picture->geometry(), QRect(place.left, place.top, place.width, place.height));
-            QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(place.width, place.height));
-            QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
             QCOMPARE(picture->toolTip(), QStringLiteral("Нажмите ещё раз для выключения сегмента"));
             // No background of their own: the digit shows through their transparent pixels.
             QVERIFY(!picture->autoFillBackground());
+            QVERIFY(picture->isHidden());
+        }
+        // Each lit picture is loaded when its segment is first lit, in its place (one at a
+        // time, so no other lit picture covers the click).
+        for (Segment s : tamrik::kAllSegments) {
+            const tamrik::PixelRect hit = tamrik::kHitRects[tamrik::index(s)];
+            move(QPoint(hit.left + hit.width / 2, hit.top + hit.height / 2));
+            click(QPoint(hit.left + hit.width / 2, hit.top + hit.height / 2));
+            auto* picture = control<QLabel>(QByteArray(1, tamrik::letter(s)).constData());
+            QVERIFY(picture->isVisible());
+            const tamrik::PixelRect place = tamrik::kLitPictures[tamrik::index(s)];
+            QCOMPARE(picture->geometry(), QRect(place.left, place.top, place.width, place.height));
+            QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(place.width, place.height));
+            QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
+            click(QPoint(hit.left + hit.width / 2, hit.top + hit.height / 2)); // dark again
             QVERIFY(picture->isHidden());
         }
     }

@@ -10,29 +10,28 @@
 class TestSharedTimer : public QObject {
     Q_OBJECT
 
-    // The clocks that drive SharedTimers of the given interval and are running.
-    static int runningClocks(int interval) {
+    // The clocks that drive SharedTimers and are running.
+    static int runningClocks() {
         int running = 0;
         for (QTimer* timer : qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
-            running += timer->isActive() && timer->interval() == interval;
+            running += timer->isActive() && timer->interval() == SharedTimer::kInterval;
         return running;
     }
 
 private slots:
-    // Many timers of one interval run on one clock, each gets every tick, and the clock stops
+    // Many timers run on one clock, each gets every tick, and the clock stops
     // when the last of them does.
     void timersOfOneIntervalShareOneClock() {
         std::vector<std::unique_ptr<SharedTimer>> timers;
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (int i = 0; i < 20; ++i) {
             timers.push_back(std::make_unique<SharedTimer>());
-            timers.back()->setInterval(1);
             spies.push_back(
                 std::make_unique<QSignalSpy>(timers.back().get(), &SharedTimer::timeout));
             timers.back()->start();
             QVERIFY(timers.back()->isActive());
         }
-        QCOMPARE(runningClocks(1), 1);
+        QCOMPARE(runningClocks(), 1);
         QTRY_VERIFY(spies.back()->count() >= 3);
         for (const auto& spy : spies)
             QVERIFY(spy->count() >= 2);
@@ -44,10 +43,10 @@ private slots:
         const int before = spies.back()->count();
         QTRY_VERIFY(spies.back()->count() > before + 2);
         QCOMPARE(spies[0]->count(), stoppedAt);
-        QCOMPARE(runningClocks(1), 1);
+        QCOMPARE(runningClocks(), 1);
 
         timers.clear();
-        QCOMPARE(runningClocks(1), 0);
+        QCOMPARE(runningClocks(), 0);
     }
 
     // A tick's slot may stop, delete or start timers of the same clock.
@@ -55,8 +54,6 @@ private slots:
         auto first = std::make_unique<SharedTimer>();
         auto second = std::make_unique<SharedTimer>();
         SharedTimer third;
-        for (SharedTimer* t : {first.get(), second.get(), &third})
-            t->setInterval(1);
         QSignalSpy thirdTicks(&third, &SharedTimer::timeout);
         int firstTicks = 0;
         connect(first.get(), &SharedTimer::timeout, this, [&] {
@@ -73,28 +70,28 @@ private slots:
         QVERIFY(!second);
         QCOMPARE(firstTicks, 3);
         QVERIFY(!first->isActive());
-        QCOMPARE(runningClocks(1), 1);
+        QCOMPARE(runningClocks(), 1);
         third.stop();
-        QCOMPARE(runningClocks(1), 0);
+        QCOMPARE(runningClocks(), 0);
     }
 
-    void startOnARunningTimerKeepsItRunning() {
+    void startAndStopAreChangesOfValue() {
         SharedTimer timer;
-        timer.setInterval(5);
         QSignalSpy ticks(&timer, &SharedTimer::timeout);
         timer.start();
         timer.start();
-        QCOMPARE(runningClocks(5), 1);
+        QCOMPARE(runningClocks(), 1);
         QTRY_VERIFY(ticks.count() >= 2);
         timer.stop();
-        QCOMPARE(runningClocks(5), 0);
-        // Another interval while running moves the timer to that interval's clock.
+        timer.stop();
+        QVERIFY(!timer.isActive());
+        QCOMPARE(runningClocks(), 0);
+        // Started again, it joins a clock again.
         timer.start();
-        timer.setInterval(7);
-        QCOMPARE(timer.interval(), 7);
         QVERIFY(timer.isActive());
-        QCOMPARE(runningClocks(5), 0);
-        QCOMPARE(runningClocks(7), 1);
+        QCOMPARE(runningClocks(), 1);
+        const int before = ticks.count();
+        QTRY_VERIFY(ticks.count() > before);
     }
 };
 

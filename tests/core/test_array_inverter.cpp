@@ -1,7 +1,5 @@
 #include "array_inverter.h"
 
-#include "utf8.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,8 +12,11 @@ namespace {
 
 using Lines = std::vector<std::u32string>;
 
-std::string utf8(const std::u32string& text) {
-    return encodeUtf8(text);
+// One line through the line rule, as a string of its own.
+std::u32string invertLine(const std::u32string& line) {
+    std::u32string out;
+    tamrik::appendInvertedLine(line, out);
+    return out;
 }
 
 struct LineCase {
@@ -24,13 +25,13 @@ struct LineCase {
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) {
-    *os << testing::PrintToString(utf8(c.line));
+    *os << testing::PrintToString(c.line);
 }
 
 class LineRule : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineRule, InvertsTheNumber) {
-    EXPECT_EQ(utf8(invertLine(GetParam().line)), utf8(GetParam().expected));
+    EXPECT_EQ(invertLine(GetParam().line), GetParam().expected);
 }
 
 // The documented examples, line for line.
@@ -91,7 +92,7 @@ struct SplitCase {
 };
 
 void PrintTo(const SplitCase& c, std::ostream* os) {
-    *os << testing::PrintToString(utf8(c.text));
+    *os << testing::PrintToString(c.text);
 }
 
 class Split : public testing::TestWithParam<SplitCase> {};
@@ -124,12 +125,12 @@ TEST(ArrayText, StartTextOfTheInputBoxPassesUnchanged) {
                                  U"  жать посторонние\n"
                                  U"символы, они не вли-\n"
                                  U"   яют на результат.";
-    EXPECT_EQ(utf8(invertedArrayText(splitLines(start))),
-              utf8(start + U"\n\nКоличество\n           элементов: 7"));
+    EXPECT_EQ(invertedArrayText(splitLines(start)),
+              start + U"\n\nКоличество\n           элементов: 7");
 }
 
 TEST(ArrayText, EmptyInputGivesTheCountOnly) {
-    EXPECT_EQ(utf8(invertedArrayText({})), utf8(U"\nКоличество\n           элементов: 0"));
+    EXPECT_EQ(invertedArrayText({}), U"\nКоличество\n           элементов: 0");
 }
 
 TEST(ArrayText, PastedBuilderArrayWithTrailingLineBreak) {
@@ -138,14 +139,14 @@ TEST(ArrayText, PastedBuilderArrayWithTrailingLineBreak) {
                                   U"0b00000110,      // 1\n"
                                   U"0b01011011       // 2\n"
                                   U"};\n";
-    EXPECT_EQ(utf8(invertedArrayText(splitLines(pasted))), utf8(U"flash char buf[ ] = {\n"
-                                                                U"0b11000000,      // 0\n"
-                                                                U"0b11111001,      // 1\n"
-                                                                U"0b10100100       // 2\n"
-                                                                U"};\n"
-                                                                U"\n"
-                                                                U"Количество\n"
-                                                                U"           элементов: 5"));
+    EXPECT_EQ(invertedArrayText(splitLines(pasted)), U"flash char buf[ ] = {\n"
+                                                     U"0b11000000,      // 0\n"
+                                                     U"0b11111001,      // 1\n"
+                                                     U"0b10100100       // 2\n"
+                                                     U"};\n"
+                                                     U"\n"
+                                                     U"Количество\n"
+                                                     U"           элементов: 5");
 }
 
 TEST(ArrayText, EmptyLinesAndLongCountsAreKept) {

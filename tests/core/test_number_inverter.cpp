@@ -1,7 +1,5 @@
 #include "number_inverter.h"
 
-#include "utf8.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +9,6 @@ using namespace tamrik;
 
 namespace {
 
-std::string utf8(const std::u32string& text) {
-    return encodeUtf8(text);
-}
-
 struct Press {
     std::u32string input;
     std::u32string label3;
@@ -22,7 +16,7 @@ struct Press {
 };
 
 void PrintTo(const Press& p, std::ostream* os) {
-    *os << testing::PrintToString(utf8(p.input));
+    *os << testing::PrintToString(p.input);
 }
 
 class Worked : public testing::TestWithParam<Press> {};
@@ -30,8 +24,8 @@ class Worked : public testing::TestWithParam<Press> {};
 TEST_P(Worked, ShowsSourceAndInverse) {
     const Press& p = GetParam();
     const NumberInversion out = invertNumber(p.input);
-    EXPECT_EQ(utf8(out.source), utf8(p.label3));
-    EXPECT_EQ(utf8(out.inverted), utf8(p.inverted));
+    EXPECT_EQ(out.source, p.label3);
+    EXPECT_EQ(out.inverted, p.inverted);
 }
 
 // The documented examples, line for line.

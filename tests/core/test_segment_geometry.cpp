@@ -1,3 +1,4 @@
+#include "segment_coverage.h"
 #include "segment_geometry.h"
 
 #include <gtest/gtest.h>

@@ -116,6 +116,20 @@ ok "main window \"Form3\" shown (window $main)"
 xdotool windowactivate --sync "$main" || fail "cannot activate the main window"
 expect_eq "layout at start" "$("$xkb_layout")" us
 
+# The outer frame (openbox's borders and title bar) is centred on the 1280 x 1024 screen.
+frame_place() { # window: its frame's corner, and where a centred frame of its size stands
+    local x y w h extents l r t b
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF } /Width/ { w = $NF } /Height/ { h = $NF }
+        END { print x, y, w, h }')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r l r t b <<<"$extents"
+    echo $((x - l)) $((y - t)) at $(((1280 - (l + w + r)) / 2)) $(((1024 - (t + h + b)) / 2))
+}
+wait_for 5 sh -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q =" || fail "no frame extents"
+read -r fx fy _ cx cy < <(frame_place "$main")
+expect_eq "main window's frame centred" "$fx $fy" "$cx $cy"
+
 # Window coordinates of a control's centre: its parent's offset plus its own rectangle.
 # Panel3 stands at (148, 200) in the client area.
 centre() { # parent left, parent top, left, top, width, height
@@ -176,6 +190,19 @@ expect_eq "Edit1 after inverting 10100101" "$(read_box "$main" $edit1)" 0b010110
 click "$main" $button1
 expect_eq "Edit1 after a second press" "$(read_box "$main" $edit1)" 0b10100101
 
+# --- the keyboard alone: Tab on to Button1 and Enter presses it; Tab leaves both memos ------
+click "$main" $edit1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 11110000
+xdotool key --clearmodifiers Tab Return
+expect_eq "Edit1 after Tab and Enter on Button1" "$(read_box "$main" $edit1)" 0b00001111
+printf '%s' "$marker" | xclip -selection clipboard -i
+click "$main" $edit1
+# Button1, Memo1, Memo2, then Edit2 on Panel3, whose code is copied.
+xdotool key --clearmodifiers Tab Tab Tab Tab ctrl+a ctrl+c
+wait_for 3 clipboard_changed || fail "nothing was copied after four Tabs from Edit1"
+expect_eq "the box four Tabs after Edit1 (Edit2)" "$(clipboard)" 0b01100000
+
 # --- array inverter (Panel2 at 198, 8) -----------------------------------------------------
 memo1=$(centre 198 8 2 3 150 179)
 memo2=$(centre 198 8 160 3 150 179)
@@ -210,6 +237,9 @@ about=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$tamrik_pid"
     --name '^О программе\.\.\.$' | head -n1)
 [[ -n $about ]] || fail "no About window within 10 s of a click on Image2"
 ok "About window \"О программе...\" shown (window $about)"
+wait_for 5 sh -c "xprop -id $about _NET_FRAME_EXTENTS | grep -q =" || fail "no frame extents"
+read -r fx fy _ cx cy < <(frame_place "$about")
+expect_eq "About window's frame centred" "$fx $fy" "$cx $cy"
 snapshot about
 expect_eq "About window size" \
     "$(xdotool getwindowgeometry "$about" | awk '/Geometry/ { print $2 }')" 262x396

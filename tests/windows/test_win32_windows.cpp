@@ -85,7 +85,7 @@ TEST_F(WindowsTest, BadInputGivesTheCoresResultThroughTheWindow) {
     const std::vector<std::u32string> in = tamrik::splitLines(pasted);
     win32::MemoLines out(form.Memo2);
     EXPECT_EQ(out.count(), static_cast<int>(in.size()) + 3);
-    EXPECT_EQ(out.line(0), tamrik::invertLine(in[0]));
+    EXPECT_EQ(out.line(0), tamrik::splitLines(tamrik::invertedArrayText({in[0]}))[0]);
     EXPECT_EQ(out.line(out.count() - 1),
               U"           элементов: " +
                   std::u32string(win32::fromWide(std::to_wstring(in.size()))));

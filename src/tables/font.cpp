@@ -1,0 +1,45 @@
+#include "font.h"
+
+#include "message_text.h"
+#include "reference_font.h"
+
+#include <algorithm>
+
+namespace tamrik {
+
+void Font::draw(char32_t c, SegmentSet lit) {
+    const auto same = [c](const auto& g) { return g.first == c; };
+    own_.erase(std::remove_if(own_.begin(), own_.end(), same), own_.end());
+    own_.emplace_back(c, lit);
+}
+
+std::optional<SegmentSet> Font::glyph(char32_t c) const {
+    for (const auto& [character, lit] : own_)
+        if (character == c)
+            return lit;
+    return tamrik::glyph(c);
+}
+
+std::u32string Font::characters() const {
+    std::u32string all = fontCharacters();
+    for (const auto& g : own_)
+        if (all.find(g.first) == std::u32string::npos)
+            all += g.first;
+    return all;
+}
+
+Parsed<std::pair<char32_t, SegmentSet>> parseGlyph(std::u32string_view spec) {
+    using Result = Parsed<std::pair<char32_t, SegmentSet>>;
+    const std::u32string named = U"glyph " + inQuotes(spec);
+    if (spec.size() < 2 || spec[1] != U'=')
+        return Result::fail(named + U" is not a character, \"=\" and segment letters A-H");
+    if (spec[0] == U'.' || spec[0] == U':')
+        return Result::fail(named + U": \".\" and \":\" light the decimal point of the "
+                                    U"character before them and take no glyph");
+    const Parsed<SegmentSet> lit = parseSegments(spec.substr(2));
+    if (!lit)
+        return Result::fail(named + U": " + lit.error);
+    return Result::ok({spec[0], *lit.value});
+}
+
+} // namespace tamrik

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "parsed.h"
+#include "segment_set.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tamrik {
+
+// The built-in font with the user's own glyphs: a glyph drawn here replaces the built-in shape
+// of its character or adds a character the font lacks.
+class Font {
+public:
+    void draw(char32_t c, SegmentSet lit);
+    std::optional<SegmentSet> glyph(char32_t c) const;
+    // Every character it draws: the built-in ones in their order, then the added ones.
+    std::u32string characters() const;
+
+private:
+    std::vector<std::pair<char32_t, SegmentSet>> own_;
+};
+
+// "C=SEGMENTS": one character, "=", and segment letters A-H (or "none"). "." and ":" are the
+// decimal point in font text, so they take no glyph.
+Parsed<std::pair<char32_t, SegmentSet>> parseGlyph(std::u32string_view spec);
+
+} // namespace tamrik

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "segment_set.h"
+
+namespace tamrik {
+
+// How a display is seen: turned by 180 degrees (flip: A<->D, B<->E, C<->F) and/or in a mirror
+// (mirror: B<->F, C<->E). Both together are the vertical mirror. G and H never move.
+struct Orientation {
+    bool flip = false;
+    bool mirror = false;
+};
+
+// The segments to light on such a display so that the reader sees lit. Each step is its own
+// inverse, so applying an orientation twice gives lit back.
+SegmentSet oriented(SegmentSet lit, Orientation orientation);
+
+} // namespace tamrik

@@ -1,0 +1,267 @@
+#include "table_identifier.h"
+
+#include "table_converter.h"
+#include "text_basics.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace tamrik {
+
+namespace {
+
+constexpr SegmentSet kFigure = 0x7F; // A-G: whether a value is a glyph ignores its point
+
+// Which figures (A-G) the font draws.
+using GlyphSet = std::array<bool, 128>;
+
+GlyphSet glyphSet(const Font& font) {
+    GlyphSet set{};
+    for (char32_t c : font.characters())
+        set[*font.glyph(c) & kFigure] = true;
+    return set;
+}
+
+// The ten digits as the font draws them.
+std::array<SegmentSet, 10> digitGlyphs(const Font& font) {
+    std::array<SegmentSet, 10> digits{};
+    for (int d = 0; d < 10; ++d)
+        digits[static_cast<std::size_t>(d)] = font.glyph(static_cast<char32_t>(U'0' + d)).value();
+    return digits;
+}
+
+// How many of the ten digits of a run may be mistyped: one wrong value in a published table must
+// not hide the reading that the other nine give.
+constexpr int kMistypedDigits = 1;
+
+// The readings under which codes[start] ... codes[start + 9] are the digits 0-9, all but at
+// most kMistypedDigits of them. Over ten digits each segment is lit in its own pattern, so each
+// bit's pattern names its segment; a font whose own digits repeat a pattern gives every
+// matching assignment.
+void digitReadings(const std::vector<int>& codes, std::size_t start, bool anode,
+                   const std::array<SegmentSet, 10>& digits, std::vector<Reading>& out) {
+    std::array<unsigned, kSegmentCount> column{};   // per bit, bit 7 first: digits lighting it
+    std::array<unsigned, kSegmentCount> lightsIn{}; // per segment: digits that light it
+    for (std::size_t k = 0; k < 10; ++k) {
+        const int code = withPolarity(codes[start + k], anode);
+        for (std::size_t i = 0; i < kSegmentCount; ++i)
+            if (code >> (7 - i) & 1)
+                column[i] |= 1u << k;
+        for (Segment s : kAllSegments)
+            if (isLit(digits[k], s))
+                lightsIn[static_cast<std::size_t>(index(s))] |= 1u << k;
+    }
+    Wiring wiring{};
+    // wrong: the digits that are not their glyph under the assignment so far.
+    const auto assign = [&](auto& self, std::size_t bit, SegmentSet used, unsigned wrong) -> void {
+        if (bit == kSegmentCount) {
+            out.push_back({wiring, anode});
+            return;
+        }
+        for (Segment s : kAllSegments) {
+            const unsigned stillWrong =
+                wrong | (lightsIn[static_cast<std::size_t>(index(s))] ^ column[bit]);
+            if (isLit(used, s) || std::popcount(stillWrong) > kMistypedDigits)
+                continue;
+            wiring.onBit[bit] = s;
+            self(self, bit + 1, static_cast<SegmentSet>(used | bitOf(s)), stillWrong);
+        }
+    };
+    assign(assign, 0, 0, 0u);
+}
+
+std::size_t glyphCount(const std::vector<int>& codes, const Reading& r, const GlyphSet& glyphs) {
+    std::size_t count = 0;
+    for (int code : codes)
+        count += glyphs[decode(r.wiring, withPolarity(code, r.anode)) & kFigure] ? 1 : 0;
+    return count;
+}
+
+// Every wiring in both polarities, for a table without the digits. Whether a value is a glyph
+// does not depend on its point, so for each bit that H may take the values are counted by their
+// other seven bits (at most 128 of them); two nibble look-ups then turn those seven bits into
+// segments for each order of A-G.
+void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Identification& id) {
+    std::size_t most = 0;
+    for (int hBit = 7; hBit >= 0; --hBit) {
+        const auto withoutH = [hBit](int code) {
+            return (code >> (hBit + 1) << hBit) | (code & ((1 << hBit) - 1));
+        };
+        std::array<std::size_t, 128> times{};
+        for (int code : codes)
+            ++times[static_cast<std::size_t>(withoutH(code))];
+        std::vector<int> distinct;
+        for (int v = 0; v < 128; ++v)
+            if (times[static_cast<std::size_t>(v)] > 0)
+                distinct.push_back(v);
+
+        // order[j]: the segment on bit j of the seven, bit 6 first.
+        std::array<Segment, 7> order{Segment::A, Segment::B, Segment::C, Segment::D,
+                                     Segment::E, Segment::F, Segment::G};
+        do {
+            std::array<SegmentSet, 16> low{};
+            std::array<SegmentSet, 8> high{};
+            for (unsigned n = 0; n < 16; ++n)
+                for (unsigned b = 0; b < 4; ++b)
+                    if (n >> b & 1) {
+                        low[n] |= bitOf(order[6 - b]);
+                        if (n < 8 && b < 3)
+                            high[n] |= bitOf(order[2 - b]);
+                    }
+            for (bool anode : {false, true}) {
+                std::size_t count = 0;
+                for (int v : distinct) {
+                    const int c = anode ? v ^ 0x7F : v;
+                    if (glyphs[low[static_cast<std::size_t>(c & 15)] |
+                               high[static_cast<std::size_t>(c >> 4)]])
+                        count += times[static_cast<std::size_t>(v)];
+                }
+                if (count > most || id.tiedReadings == 0) {
+                    most = count;
+                    id.best.clear();
+                    id.tiedReadings = 0;
+                }
+                if (count < most)
+                    continue;
+                ++id.tiedReadings;
+                if (id.best.size() < kMaxListedReadings) {
+                    Wiring wiring{};
+                    for (std::size_t i = 0, j = 0; i < kSegmentCount; ++i)
+                        wiring.onBit[i] = static_cast<int>(7 - i) == hBit ? Segment::H : order[j++];
+                    id.best.push_back({wiring, anode});
+                }
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+UnexplainedValue explain(std::u32string_view text, const TableValue& v, const Reading& r,
+                         const Font& font) {
+    const SegmentSet lit = decode(r.wiring, withPolarity(v.value, r.anode));
+    UnexplainedValue u;
+    u.line = v.line;
+    u.text = std::u32string(text.substr(v.begin, v.length));
+    int fewest = kSegmentCount + 1;
+    SegmentSet nearest = 0;
+    for (char32_t c : font.characters()) {
+        const SegmentSet g = *font.glyph(c);
+        const int differ = std::popcount(static_cast<unsigned>((g ^ lit) & kFigure));
+        if (differ < fewest) {
+            fewest = differ;
+            nearest = g;
+            u.nearest = c;
+        }
+    }
+    u.differs = static_cast<SegmentSet>((nearest ^ lit) & kFigure);
+    const SegmentSet shown = static_cast<SegmentSet>((nearest & kFigure) | (lit & ~kFigure));
+    const int code = withPolarity(encode(r.wiring, shown), r.anode);
+    u.nearestText =
+        writeValue(code, v, v.hexLetters == LetterCase::None ? LetterCase::Upper : v.hexLetters);
+    return u;
+}
+
+int bitOfSegment(const Wiring& wiring, Segment s) {
+    const auto at = std::find(wiring.onBit.begin(), wiring.onBit.end(), s);
+    return 7 - static_cast<int>(at - wiring.onBit.begin());
+}
+
+std::u32string count(std::size_t n) {
+    return decimalText(static_cast<long long>(n));
+}
+
+} // namespace
+
+Identification identifyTable(std::u32string_view text, const std::vector<TableValue>& values,
+                             const Font& font) {
+    Identification id;
+    id.valueCount = values.size();
+    std::vector<int> codes;
+    codes.reserve(values.size());
+    for (const TableValue& v : values)
+        codes.push_back(v.value);
+    const GlyphSet glyphs = glyphSet(font);
+
+    std::vector<Reading> candidates;
+    const auto digits = digitGlyphs(font);
+    for (std::size_t start = 0; start + 10 <= codes.size(); ++start)
+        for (bool anode : {false, true})
+            digitReadings(codes, start, anode, digits, candidates);
+    if (!candidates.empty()) {
+        id.fromDigits = true;
+        std::size_t most = 0;
+        for (const Reading& r : candidates) {
+            if (std::find(id.best.begin(), id.best.end(), r) != id.best.end())
+                continue;
+            const std::size_t n = glyphCount(codes, r, glyphs);
+            if (n > most || id.best.empty()) {
+                most = n;
+                id.best.clear();
+            }
+            if (n == most)
+                id.best.push_back(r);
+        }
+        id.tiedReadings = id.best.size();
+    } else if (!codes.empty()) {
+        tryEveryReading(codes, glyphs, id);
+    }
+    if (id.best.empty())
+        return id;
+
+    const Reading& first = id.best.front();
+    id.glyphCount = glyphCount(codes, first, glyphs);
+    for (const TableValue& v : values) {
+        const SegmentSet lit = decode(first.wiring, withPolarity(v.value, first.anode));
+        id.decimalPointShown = id.decimalPointShown || isLit(lit, Segment::H);
+        if (!glyphs[lit & kFigure])
+            id.unexplained.push_back(explain(text, v, first, font));
+    }
+    return id;
+}
+
+std::u32string describeReading(const Reading& reading) {
+    const std::u32string presets = presetNames(reading.wiring);
+    return wiringLetters(reading.wiring) + (presets.empty() ? U"" : U" (" + presets + U")") +
+           (reading.anode ? U", common anode" : U", common cathode");
+}
+
+std::vector<std::u32string> identificationReport(const Identification& id) {
+    std::vector<std::u32string> lines;
+    if (id.best.empty())
+        return lines;
+    if (id.tiedReadings > 1) {
+        lines.push_back(count(id.tiedReadings) + U" readings explain the table equally well:");
+        for (const Reading& r : id.best)
+            lines.push_back(U"  bits 7-0: " + describeReading(r));
+        if (id.tiedReadings > id.best.size())
+            lines.push_back(U"  and " + count(id.tiedReadings - id.best.size()) + U" more");
+    } else {
+        lines.push_back(U"bits 7-0: " + describeReading(id.best.front()));
+    }
+    if (!id.fromDigits)
+        lines.push_back(U"no run of the digits 0-9: the reading under which most values are "
+                        U"glyphs");
+    const Reading& first = id.best.front();
+    const std::u32string hBit = decimalText(bitOfSegment(first.wiring, Segment::H));
+    if (id.decimalPointShown)
+        lines.push_back(U"decimal point: bit " + hBit);
+    else if (id.fromDigits)
+        lines.push_back(U"decimal point: no value lights it (bit " + hBit +
+                        U" is the one left for H)");
+    else
+        lines.push_back(U"decimal point: no value lights it");
+    lines.push_back(U"glyphs: " + count(id.glyphCount) + U" of " + count(id.valueCount) +
+                    U" values" + (id.tiedReadings > 1 ? U" (first reading)" : U""));
+    for (const UnexplainedValue& u : id.unexplained) {
+        std::u32string differs;
+        for (Segment s : kAllSegments)
+            if (isLit(u.differs, s))
+                differs += (differs.empty() ? U"" : U", ") + std::u32string(1, letter(s));
+        lines.push_back(U"line " + decimalText(u.line) + U": " + u.text +
+                        U" is no glyph; nearest '" + std::u32string(1, u.nearest) + U"' (" +
+                        u.nearestText + U"), differs in " + differs);
+    }
+    return lines;
+}
+
+} // namespace tamrik

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "parsed.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tamrik {
+
+// The ways a byte value may be written in a table.
+enum class Notation {
+    Binary,  // "0b" or "0B" and one to eight binary digits
+    Arduino, // "B" and exactly eight binary digits
+    Hex,     // "0x" or "0X" and one or two hexadecimal digits
+    Decimal, // decimal digits, no leading zero (C would read it as octal)
+};
+
+enum class LetterCase { None, Upper, Lower };
+
+// One value found in a text: where its characters stand, its line, and how it was written.
+struct TableValue {
+    std::size_t begin = 0;
+    std::size_t length = 0;
+    int line = 1;
+    int value = 0;
+    Notation notation = Notation::Decimal;
+    bool capitalPrefix = false;               // "0B" / "0X"
+    LetterCase hexLetters = LetterCase::None; // case of the letters among hex digits, if any
+
+    bool operator==(const TableValue&) const = default;
+};
+
+// A value in the table that cannot be a byte.
+struct TableError {
+    int line = 1;
+    std::u32string token;
+    std::u32string reason; // completes "'token' ...", e.g. "is over 255"
+
+    bool operator==(const TableError&) const = default;
+};
+
+// "line 3: '0x100' is over 255".
+std::u32string describe(const TableError& error);
+
+struct TableScan {
+    std::vector<TableValue> values;
+    std::optional<TableError> error; // the first bad value; values is then incomplete
+};
+
+// The byte values of a pasted table, in text order. The table's body runs from the first "{"
+// to the "}" that closes it (to the end when none does), or is the whole text when there is no
+// "{". Comments ("//" to the end of the line, "/* ... */") are no part of it, and braces and
+// commas inside them or inside character and string literals count for nothing. The body's
+// elements lie between commas and braces, at any depth (the rows of a two-dimensional table
+// are elements too); without a "{" a line break ends an element as well. An element is one
+// number in one of the notations, optionally with C's unsigned suffix "u", "U", "ul" or "UL"
+// (no part of the value's text), optionally after a designator "[index] =" (the index is no
+// value). Any other element (a name, a macro, an expression, a character literal, two numbers
+// without a comma) is an error that names it, as is a number that is no byte value: a table is
+// read whole or not at all. Spaces, control and non-ASCII characters only part tokens. Lines
+// count from 1; "\n", "\r\n", a lone "\r", U+2028 and U+2029 each end one. A pure function of
+// the text, for any text.
+TableScan scanTable(std::u32string_view text);
+
+// A single code written in one of the notations, nothing around it.
+Parsed<int> parseCode(std::u32string_view text);
+
+} // namespace tamrik

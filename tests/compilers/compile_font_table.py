@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Compiles whole font tables of one dialect with the compiler that dialect is for, warnings as
+errors, reads back the bytes that land in the object file and compares them with the codes the
+tool meant (its own decimal table of the same characters).
+
+Usage: compile_font_table.py TAMRIK_CLI DIALECT
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+# Every character of the built-in font, the ASCII table besides.
+FONT = "0123456789AaBbCcDdEeFf-_ °HhJjLnNoOPpRrSsTtUuYyZz"
+NAME = "font_table"
+AVR = ["avr-gcc", "-mmcu=atmega328p", "-std=gnu11", "-Wall", "-Wextra", "-Werror", "-c"]
+SDCC = ["sdcc", "-mmcs51", "--Werror", "-c"]
+
+# test name: (the tool's dialect, lines before the table, compiler command, how bytes are read)
+DIALECTS = {
+    "progmem": ("progmem", "#include <avr/pgmspace.h>\n#include <stdint.h>\n", AVR, "avr"),
+    "avr-flash": ("avr-flash", "#include <stdint.h>\n", AVR, "avr"),
+    "flash": ("flash", "", AVR + ["-Dflash=const __flash"], "avr"),
+    "sdcc": ("sdcc", "#include <stdint.h>\n", SDCC, "sdcc"),
+    "keil": ("keil", "", SDCC + ["-Dcode=__code"], "sdcc"),
+    # Binary constants are C23 or GNU C (and C++14): ISO C11 with -Wpedantic refuses them.
+    "plain-c": ("plain", "#include <stdint.h>\n", ["gcc", "-std=gnu11", "-Wall", "-Wextra", "-Werror",
+                                          "-c"], "host"),
+    # A const array has internal linkage in C++: the header's declaration gives it external.
+    "plain-c++": ("plain", "#include <stdint.h>\nextern const uint8_t " + NAME + "[];\n",
+                  ["g++", "-x", "c++", "-std=c++20", "-Wall", "-Wextra", "-Wpedantic", "-Werror",
+                   "-c"], "host"),
+}
+
+
+def run(command, **kwargs):
+    result = subprocess.run(command, capture_output=True, text=True, **kwargs)
+    if result.returncode != 0:
+        sys.exit(f"failed: {' '.join(command)}\n{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def meant(cli, arguments):
+    """The codes the tool means: its decimal table of the same elements, one per line."""
+    text = run([cli, "font", *arguments, "--format", "dec", "--no-glyphs", "--dialect", "plain"])
+    return bytes(int(m) for m in re.findall(r"^\s*(\d+)\s*,?\s*//", text, re.M))
+
+
+def section_of(objdump, obj, symbol):
+    for line in run([objdump, "-t", obj]).splitlines():
+        fields = line.split()
+        if fields and fields[-1] == symbol:
+            return fields[-3]
+    sys.exit(f"{symbol} not found in {obj}")
+
+
+def compiled_bytes(kind, work, source, command):
+    if kind == "sdcc":
+        run(command + [source], cwd=work)
+        asm = open(os.path.join(work, "table.asm")).read()
+        # The table must be in the 8051's code memory: the CONST area of the CODE space.
+        area = re.search(r"\.area CONST\s+\(CODE\)\n_" + NAME + r":\n((?:\s+\.db .*\n)+)", asm)
+        if not area:
+            sys.exit("the table is not in .area CONST (CODE)\n" + asm)
+        return bytes(int(v, 16) for v in re.findall(r"\.db #0x([0-9a-f]+)", area.group(1)))
+    obj = os.path.join(work, "table.o")
+    run(command + [source, "-o", obj])
+    prefix = "avr-" if kind == "avr" else ""
+    section = section_of(prefix + "objdump", obj, NAME)
+    if kind == "avr" and not section.startswith(".progmem"):
+        sys.exit(f"the table is in {section}, not in flash (.progmem)")
+    out = os.path.join(work, "table.bin")
+    run([prefix + "objcopy", "-O", "binary", "-j", section, obj, out])
+    return open(out, "rb").read()
+
+
+def main():
+    cli, test = sys.argv[1], sys.argv[2]
+    dialect, prelude, command, kind = DIALECTS[test]
+    for chars in ([FONT], ["--ascii"]):
+        expected = meant(cli, chars)
+        if len(expected) != (len(FONT) if chars == [FONT] else 95):
+            sys.exit(f"the decimal table of {chars} has {len(expected)} values")
+        for code_format in ("bin", "hex"):
+            table = run([cli, "font", *chars, "--dialect", dialect, "--format", code_format,
+                         "--name", NAME])
+            with tempfile.TemporaryDirectory() as work:
+                source = os.path.join(work, "table.c")
+                with open(source, "w", encoding="utf-8") as f:
+                    f.write(prelude + table)
+                got = compiled_bytes(kind, work, source, command)
+            if got != expected:
+                sys.exit(f"{test} {code_format} {chars}: compiled {got.hex()}, "
+                         f"meant {expected.hex()}")
+            print(f"{test} {code_format} {chars[0][:12]}: {len(got)} bytes as meant")
+
+
+main()
