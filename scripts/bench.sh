@@ -14,6 +14,8 @@ if [[ ${1:-} != --on-display ]]; then
     scripts/setup.sh test
     cmake --preset bench >/dev/null
     cmake --build --preset bench -j2
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows
     table=$(mktemp)
     trap 'rm -f "$table"' EXIT
     scripts/with-xvfb.sh "$0" --on-display "$table"
@@ -111,6 +113,22 @@ row "Idle CPU, 1 hidden picker (real clicks; median of 5 rounds × 5 s)" "$(medi
 row "Idle CPU, 20 hidden pickers (real clicks; median of 5 rounds × 5 s)" \
     "$(median "${p20[@]}") %" "$(median "${m1[@]}") %, minimal Qt window with one 1 ms timer" \
     "$(median "${r20[@]}")" "< 1.2"
+
+# --- the Windows program under Wine, from outside ---------------------------------------------
+# One wineserver for all runs, started on this display, so no run pays for starting Wine.
+echo "== Windows program start-up under Wine, 10 runs each" >&2
+export WINEPREFIX=$PWD/build-windows/wineprefix
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+"$wineserver" -k 2>/dev/null || true
+scripts/wine-prefix.sh start
+wprog=$(probe --runs 10 -- scripts/wine-run.sh build-windows/src/win32/tamrik.exe)
+wmini=$(probe --runs 10 -- scripts/wine-run.sh build-windows/bench/windows/tamrik_win32_minimal_window.exe)
+scripts/wine-prefix.sh stop
+printf 'tamrik.exe\n%s\nminimal Win32 window\n%s\n' "$wprog" "$wmini" >&2
+row "Windows program under Wine: start-up to the shown main window (median of 10)" \
+    "$(figure startup_ms "$wprog") ms ($(stat -c %s build-windows/src/win32/tamrik.exe) bytes)" \
+    "$(figure startup_ms "$wmini") ms, minimal Win32 window with two labels" \
+    "$(ratio "$(figure startup_ms "$wprog")" "$(figure startup_ms "$wmini")")" "≤ 1.2"
 
 # --- figures of the bench_* programs ---------------------------------------------------------
 row "Idle CPU, 20 hidden pickers in-process against a 1 ms timer (\`bench_idle_cpu\`)" "–" \

@@ -26,8 +26,13 @@ test_packages=(
     x11-xkb-utils x11-utils xdotool xclip openbox
     # tamrik-cli's tables compiled by the compilers of their dialects
     python3 gcc-avr binutils-avr avr-libc sdcc
-    # Windows compile check of the platform files and the resource script
-    mingw-w64 icoutils
+    # screenshots of the Windows program's walk under Wine (xwd)
+    x11-apps
+    # the Windows program: MinGW-w64 cross compilers, GoogleTest's sources for its core tests,
+    # Wine to run them
+    mingw-w64 icoutils googletest wine64
+    # the Windows installer, and 32-bit Wine to run it (NSIS installers are 32-bit programs)
+    nsis wine32:i386
     # the packages' checks: lintian, AppStream and desktop entry validators, manual pages
     lintian appstream desktop-file-utils man-db bash-completion
 )
@@ -50,6 +55,8 @@ done
 if ((${#missing[@]})); then
     sudo=""
     [[ $(id -u) -eq 0 ]] || sudo="sudo"
+    # wine32:i386 comes from the i386 architecture's package lists.
+    dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
     $sudo apt-get update -q
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q \
         --no-install-recommends "${missing[@]}"

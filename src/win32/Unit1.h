@@ -1,0 +1,33 @@
+#pragma once
+
+#include "form.h"
+
+// The element picker: two strips of four code fields; a click on a field appends the matching
+// code box's text to the main window's array. Borderless, owned by the main window, and kept
+// at a fixed offset from it.
+class TForm1 : public win32::Form {
+public:
+    explicit TForm1(HWND owner);
+
+    void Image1MouseMove(int x, int y);
+    void Image2MouseMove(int x, int y);
+    void Image1Click();
+    void Image2Click();
+    void Button1Click();
+    void Timer1Timer();
+    void FormCreate();
+
+    win32::Panel& Panel1;
+    win32::Label& Label1;
+    win32::Picture& Image1;
+    win32::Label& Label2;
+    win32::Picture& Image2;
+    win32::Button& Button1;
+    win32::Timer Timer1;
+
+protected:
+    void onClose() override;
+
+private:
+    void place();
+};

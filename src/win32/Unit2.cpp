@@ -1,0 +1,39 @@
+#include "Unit2.h"
+
+#include "Unit2_layout.h"
+#include "Unit3.h"
+
+#include "contact.h"
+#include "platform.h"
+
+#include <cstdint>
+
+namespace {
+
+// Close box only; topmost above every other program's windows.
+constexpr DWORD kFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+
+} // namespace
+
+// Owned by the main window: no taskbar button, hidden and shown with it.
+TForm2::TForm2(HWND owner)
+    : Form(win32::Unit2_layout::kWindow, kFrame, WS_EX_TOPMOST, owner),
+      Label1(control<win32::Label>("Label1")), Image1(control<win32::Picture>("Image1")),
+      Button1(control<win32::Button>("Button1")), Label2(control<win32::Label>("Label2")),
+      Label3(control<win32::Label>("Label3")), Label4(control<win32::Label>("Label4")) {
+    Button1.onClick = [this] { Button1Click(); };
+    Label3.onClick = [this] { Label3Click(); };
+    // Every About window appears at the same place, centred on the desktop.
+    centreOnDesktop();
+}
+
+void TForm2::Button1Click() {
+    // Closing only hides it; the main window destroys it at the end of the program.
+    setVisible(false);
+}
+
+void TForm2::Label3Click() {
+    // The shell's parent is the program's window (the main window), not this one.
+    platform::services().openMailLink(reinterpret_cast<std::intptr_t>(Form3->hwnd()),
+                                      tamrik::contactMailLink());
+}

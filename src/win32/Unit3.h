@@ -1,0 +1,89 @@
+#pragma once
+
+#include "form.h"
+
+#include <memory>
+#include <vector>
+
+// The main window: the number and array inverters, the digit picture with its code boxes,
+// and the array text.
+class TForm3 : public win32::Form {
+public:
+    TForm3();
+    ~TForm3() override;
+
+    // Switches Timer1 on unless it already runs; a running timer keeps its period.
+    void requestRefresh();
+
+    // Number inverter and array inverter.
+    void Button1Click();
+    void Memo1Click();
+    void Memo2Click();
+    // Segment picker: a left click on Image1 lights the segments under the pointer position
+    // recorded at the last move over Image1; a click on a lit picture darkens its segment.
+    void Image1Click();
+    void BClick();
+    void FClick();
+    void EClick();
+    void GClick();
+    void CClick();
+    void Image1MouseMove(int x, int y);
+    void AClick();
+    void HClick();
+    void DClick();
+    void Timer1Timer();
+    // Array builder and About window.
+    void Button2Click();
+    void Button4Click();
+    void Image2Click();
+    void FormClose();
+    void FormCreate();
+
+    win32::Panel& Panel1;
+    win32::EditBox& Edit1;
+    win32::Button& Button1;
+    win32::Label& Label1;
+    win32::Label& Label2;
+    win32::Label& Label3;
+    win32::Label& Label4;
+    win32::Panel& Panel2;
+    win32::Memo& Memo1;
+    win32::Memo& Memo2;
+    win32::Picture& Image1;
+    win32::Picture& H;
+    win32::Picture& D;
+    win32::Picture& A;
+    win32::Picture& B;
+    win32::Picture& F;
+    win32::Picture& E;
+    win32::Picture& G;
+    win32::Picture& C;
+    win32::Panel& Panel3;
+    win32::EditBox& Edit2;
+    win32::EditBox& Edit3;
+    win32::Label& Label5;
+    win32::Label& Label6;
+    win32::Timer Timer1;
+    win32::EditBox& Edit4;
+    win32::EditBox& Edit5;
+    win32::EditBox& Edit6;
+    win32::EditBox& Edit7;
+    win32::EditBox& Edit8;
+    win32::EditBox& Edit9;
+    win32::Button& Button2;
+    win32::Button& Button4;
+    win32::Memo& Memo3;
+    win32::Picture& Image2;
+
+protected:
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void onClose() override;
+
+private:
+    // The About and picker windows opened so far, shown or hidden; destroyed with this one.
+    std::vector<std::unique_ptr<win32::Form>> secondary_;
+};
+
+// The one main window, set as its construction begins; the picker reaches the main window's
+// controls through it.
+extern TForm3* Form3;

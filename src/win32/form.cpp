@@ -1,0 +1,185 @@
+#include "form.h"
+
+#include "pictures.h"
+#include "wide_text.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <map>
+
+namespace win32 {
+
+namespace {
+
+// Control ids start above IDOK and IDCANCEL, so Enter and Esc never reach a control by id.
+constexpr int kFirstControlId = 100;
+
+std::unique_ptr<Window> makeControl(ControlKind kind, const CreateArgs& args) {
+    switch (kind) {
+    case ControlKind::Panel:
+        return std::make_unique<Panel>(args);
+    case ControlKind::Label:
+        return std::make_unique<Label>(args);
+    case ControlKind::Edit:
+        return std::make_unique<EditBox>(args);
+    case ControlKind::Memo:
+        return std::make_unique<Memo>(args);
+    case ControlKind::Button:
+        return std::make_unique<Button>(args);
+    case ControlKind::Picture:
+        return std::make_unique<Picture>(args);
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+} // namespace
+
+Form::Form(const WindowSpec& spec, DWORD style, DWORD exStyle, HWND owner) : spec_(spec) {
+    const std::wstring className = asciiToWide(spec.className);
+    HICON icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+    windowClass(className.c_str(), GetSysColorBrush(COLOR_BTNFACE), icon);
+    const std::wstring title(spec.title);
+    // WS_EX_CONTROLPARENT: Tab runs through the panels' controls too.
+    style |= WS_CLIPCHILDREN;
+    exStyle |= WS_EX_CONTROLPARENT;
+    RECT outer{0, 0, spec.clientWidth, spec.clientHeight};
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    attach(CreateWindowExW(exStyle, className.c_str(), title.c_str(), style, 0, 0,
+                           outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
+                           GetModuleHandleW(nullptr), nullptr));
+    createControls();
+    orderControls();
+}
+
+Form::~Form() {
+    // The controls' windows go with this one; their objects then find them gone.
+    if (hwnd())
+        DestroyWindow(hwnd());
+    if (tooltip_)
+        DestroyWindow(tooltip_);
+}
+
+SIZE Form::outerSize() const {
+    RECT r{0, 0, spec_.clientWidth, spec_.clientHeight};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)));
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void Form::centreOnDesktop() {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const SIZE outer = outerSize();
+    SetWindowPos(hwnd(), nullptr, work.left + (work.right - work.left - outer.cx) / 2,
+                 work.top + (work.bottom - work.top - outer.cy) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::show() {
+    ShowWindow(hwnd(), SW_SHOW);
+    UpdateWindow(hwnd());
+    // The first control in tab order that can take the focus has it.
+    if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE))
+        SetFocus(first);
+}
+
+void Form::createControls() {
+    const tamrik::ControlStyle* own = tamrik::controlStyle(spec_.className, spec_.className);
+    const HFONT windowFont = own && own->font ? fontFor(*own->font) : nullptr;
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(windowFont), FALSE);
+
+    int id = kFirstControlId;
+    for (const ControlSpec& row : spec_.controls) {
+        CreateArgs args;
+        args.parent = row.parent.empty() ? hwnd() : control<Window>(row.parent).hwnd();
+        args.id = id++;
+        args.x = row.x;
+        args.y = row.y;
+        args.width = row.width;
+        args.height = row.height;
+        args.text = row.text;
+        args.visible = row.visible;
+        args.enabled = row.enabled;
+        args.readOnly = row.readOnly;
+        args.style = tamrik::controlStyle(spec_.className, row.name);
+        args.windowFont = windowFont;
+        std::unique_ptr<Window> made = makeControl(row.kind, args);
+        if (!row.picture.empty())
+            static_cast<Picture&>(*made).setBitmap(loadPicture(row.picture));
+        if (args.style && !args.style->hint.empty())
+            addTooltip(made->hwnd(), args.style->hint);
+        controls_.emplace_back(row.name, std::move(made));
+    }
+}
+
+// Windows hit-tests and tabs through siblings in their z-order, top first. The controls that
+// take the focus go on top in their tab order (a panel where its first control stands), the
+// others below them in reverse layout order, so that a later sibling lies above an earlier one
+// as in the layout.
+void Form::orderControls() {
+    std::map<std::string_view, int> tabKey;
+    for (auto row = spec_.controls.rbegin(); row != spec_.controls.rend(); ++row) {
+        int key = row->tabOrder;
+        if (auto inner = tabKey.find(row->name);
+            inner != tabKey.end() && (key < 0 || inner->second < key))
+            key = inner->second;
+        tabKey[row->name] = key;
+        if (!row->parent.empty() && key >= 0) {
+            auto parent = tabKey.find(row->parent);
+            if (parent == tabKey.end() || parent->second < 0 || key < parent->second)
+                tabKey[row->parent] = key;
+        }
+    }
+    std::vector<std::size_t> order(spec_.controls.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int ka = tabKey[spec_.controls[a].name];
+        const int kb = tabKey[spec_.controls[b].name];
+        if ((ka >= 0) != (kb >= 0))
+            return ka >= 0;
+        if (ka >= 0)
+            return ka < kb;
+        return a > b;
+    });
+    for (std::size_t i : order)
+        SetWindowPos(controls_[i].second->hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Form::addTooltip(HWND control, std::u32string_view hint) {
+    if (!tooltip_)
+        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    std::wstring text = toWide(hint);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd();
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+LRESULT Form::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        onClose();
+        return 0;
+    }
+    return Window::onMessage(message, wParam, lParam);
+}
+
+bool handleDialogKeys(MSG& message) {
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN)
+        if (auto* button = dynamic_cast<Button*>(Window::of(message.hwnd))) {
+            SendMessageW(button->hwnd(), BM_CLICK, 0, 0);
+            return true;
+        }
+    HWND top = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    return top && Window::of(top) && IsDialogMessageW(top, &message);
+}
+
+} // namespace win32

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "control_table.h"
+#include "controls.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace win32 {
+
+// A top-level window built from its stored layout: every control of the table, with the
+// font, colours, hint and flags the core's style table gives it, stacked and tab-ordered as
+// the layout says. Closing it hides it unless the window says otherwise.
+class Form : public Window {
+public:
+    ~Form() override;
+
+    // The control of that name; throws when the layout has none of that kind.
+    template <typename Control> Control& control(std::string_view name) const {
+        for (const auto& [controlName, window] : controls_)
+            if (controlName == name)
+                if (auto* found = dynamic_cast<Control*>(window.get()))
+                    return *found;
+        throw std::logic_error("no control " + std::string(name) + " of that kind in " +
+                               std::string(spec_.className));
+    }
+
+    // Shows the window over its owner, the way every window of the program is first shown.
+    void show();
+
+protected:
+    Form(const WindowSpec& spec, DWORD style, DWORD exStyle, HWND owner);
+
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    virtual void onClose() { setVisible(false); }
+    // The outer rectangle the window's frame has around its client area.
+    SIZE outerSize() const;
+    void centreOnDesktop();
+
+private:
+    void createControls();
+    void orderControls();
+    void addTooltip(HWND control, std::u32string_view hint);
+
+    const WindowSpec& spec_;
+    std::vector<std::pair<std::string_view, std::unique_ptr<Window>>> controls_;
+    HWND tooltip_ = nullptr;
+};
+
+// Keys that move between controls: Tab and Shift+Tab (IsDialogMessageW, across panels),
+// and Enter on a focused button, which presses it. True when the message was one of them.
+bool handleDialogKeys(MSG& message);
+
+} // namespace win32
