@@ -2,6 +2,7 @@
 #include "ui_Unit2.h"
 
 #include "appearance.h"
+#include "contact.h"
 #include "enter_clicks.h"
 #include "platform.h"
 #include "pointer_events.h"
@@ -41,5 +42,5 @@ void TForm2::Label3Click() {
     // The shell's parent is the program's window (the main window), not this one.
     QWidget* parent = parentWidget() ? parentWidget()->window() : this;
     platform::services().openMailLink(static_cast<std::intptr_t>(parent->winId()),
-                                      std::string("mailto:") + kContactAddress);
+                                      tamrik::contactMailLink());
 }

@@ -24,6 +24,3 @@ public slots:
 public:
     std::unique_ptr<Ui::TForm2> ui;
 };
-
-// The address Label3 shows; the link is built from this fixed text, never read from the label.
-inline constexpr const char* kContactAddress = "support@example.org";

@@ -6,6 +6,7 @@
 
 #include "appearance.h"
 #include "array_inverter.h"
+#include "code_boxes.h"
 #include "digit_pictures.h"
 #include "enter_clicks.h"
 #include "memo_lines.h"
@@ -178,14 +179,9 @@ void TForm3::HClick() {
 
 void TForm3::Timer1Timer() {
     const tamrik::CodeTexts codes = segments.texts();
-    ui->Edit2->setText(fromCore(codes.cathodeA7Bin));
-    ui->Edit3->setText(fromCore(codes.anodeA7Bin));
-    ui->Edit4->setText(fromCore(codes.cathodeA0Bin));
-    ui->Edit5->setText(fromCore(codes.anodeA0Bin));
-    ui->Edit6->setText(fromCore(codes.cathodeA7Hex));
-    ui->Edit7->setText(fromCore(codes.anodeA7Hex));
-    ui->Edit8->setText(fromCore(codes.cathodeA0Hex));
-    ui->Edit9->setText(fromCore(codes.anodeA0Hex));
+    for (const auto& [box, text] : tamrik::codeBoxTexts(codes))
+        findChild<QLineEdit*>(QLatin1String(box.data(), static_cast<qsizetype>(box.size())))
+            ->setText(fromCore(*text));
     Timer1->stop();
 }
 

@@ -1,6 +1,6 @@
 #include "memo_lines.h"
 
-#include "text_basics.h"
+#include "line_spans.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -17,16 +17,6 @@ bool endsWithEmptyBlock(const QTextDocument* document) {
 void selectText(QTextCursor& cursor, const QTextBlock& block) {
     cursor.setPosition(block.position());
     cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-}
-
-// A line holds no line break: one that came with the text (an element pasted into the editable
-// code box) would split it into two blocks, and the array steps would then count and edit the
-// wrong lines. It stands as a space instead.
-QString asOneLine(std::u32string text) {
-    for (char32_t& c : text)
-        if (tamrik::isLineBreak(c))
-            c = U' ';
-    return QString::fromStdU32String(text);
 }
 
 } // namespace
@@ -53,7 +43,7 @@ void MemoLines::add(const std::u32string& text) {
     QTextDocument* document = memo_->document();
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    QString inserted = asOneLine(text);
+    QString inserted = QString::fromStdU32String(tamrik::asOneLine(text));
     if (!endsWithEmptyBlock(document))
         inserted.prepend(QLatin1Char('\n'));
     cursor.insertText(inserted);
@@ -68,8 +58,9 @@ void MemoLines::remove(int i) {
         // The text and the line break after it.
         cursor.setPosition(block.position());
         cursor.setPosition(next.position(), QTextCursor::KeepAnchor);
-    } else if (block.previous().isValid()) {
-        // The last line: the line break before it and its text.
+    } else if (block.previous().isValid() && block.previous().length() > 1) {
+        // The last line: the line break before it and its text. Before an empty line that
+        // break stays, or the empty line would go with it ("a", "", "x" would become "a").
         cursor.setPosition(block.position() - 1);
         cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
     } else {
@@ -86,7 +77,7 @@ void MemoLines::replaceLast(const std::u32string& text) {
     }
     QTextCursor cursor(memo_->document());
     selectText(cursor, memo_->document()->findBlockByNumber(n - 1));
-    cursor.insertText(asOneLine(text));
+    cursor.insertText(QString::fromStdU32String(tamrik::asOneLine(text)));
 }
 
 void MemoLines::clear() {

@@ -75,6 +75,8 @@ private slots:
             {"a\nb", "remove 1", "a"},
             {"a\nb\n", "remove 1", "a\n"},
             {"a", "remove 0", ""},
+            {"a\n\nx", "remove 2", "a\n\n"},
+            {"\nx", "remove 1", "\n"},
             {"a\nb", "remove 2", "a\nb"},
             {"a\nb", "remove -1", "a\nb"},
             {"a\nb", "replace", "a\nx"},
