@@ -14,15 +14,15 @@
 
 namespace {
 
-void checkGlyph(const std::u32string& spec) {
-    const auto glyph = tamrik::parseGlyph(spec);
+void checkGlyph(const std::u32string& glyphText) {
+    const auto glyph = tamrik::parseGlyph(glyphText);
     fuzz::checkOutcome(glyph);
     if (!glyph)
         return;
     const auto [c, lit] = *glyph.value;
-    FUZZ_CHECK(spec.size() >= 2 && spec[0] == c && spec[1] == U'=');
+    FUZZ_CHECK(glyphText.size() >= 2 && glyphText[0] == c && glyphText[1] == U'=');
     FUZZ_CHECK(c != U'.' && c != U':');
-    FUZZ_CHECK(tamrik::parseSegments(spec.substr(2)).value == lit);
+    FUZZ_CHECK(tamrik::parseSegments(glyphText.substr(2)).value == lit);
     tamrik::Font font;
     font.draw(c, lit);
     FUZZ_CHECK(font.glyph(c) == lit);

@@ -247,8 +247,8 @@ Orientation orientationOf(const CommandLine& p) {
 
 Font fontOf(const CommandLine& p) {
     Font font;
-    for (const std::u32string& spec : p.all(kGlyph)) {
-        const auto [c, lit] = orUsageError(parseGlyph(spec));
+    for (const std::u32string& glyphText : p.all(kGlyph)) {
+        const auto [c, lit] = orUsageError(parseGlyph(glyphText));
         font.draw(c, lit);
     }
     return font;

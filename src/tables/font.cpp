@@ -28,18 +28,18 @@ std::u32string Font::characters() const {
     return all;
 }
 
-Parsed<std::pair<char32_t, SegmentSet>> parseGlyph(std::u32string_view spec) {
+Parsed<std::pair<char32_t, SegmentSet>> parseGlyph(std::u32string_view glyphText) {
     using Result = Parsed<std::pair<char32_t, SegmentSet>>;
-    const std::u32string named = U"glyph " + inQuotes(spec);
-    if (spec.size() < 2 || spec[1] != U'=')
+    const std::u32string named = U"glyph " + inQuotes(glyphText);
+    if (glyphText.size() < 2 || glyphText[1] != U'=')
         return Result::fail(named + U" is not a character, \"=\" and segment letters A-H");
-    if (spec[0] == U'.' || spec[0] == U':')
+    if (glyphText[0] == U'.' || glyphText[0] == U':')
         return Result::fail(named + U": \".\" and \":\" light the decimal point of the "
                                     U"character before them and take no glyph");
-    const Parsed<SegmentSet> lit = parseSegments(spec.substr(2));
+    const Parsed<SegmentSet> lit = parseSegments(glyphText.substr(2));
     if (!lit)
         return Result::fail(named + U": " + lit.error);
-    return Result::ok({spec[0], *lit.value});
+    return Result::ok({glyphText[0], *lit.value});
 }
 
 } // namespace tamrik

@@ -26,6 +26,6 @@ private:
 
 // "C=SEGMENTS": one character, "=", and segment letters A-H (or "none"). "." and ":" are the
 // decimal point in font text, so they take no glyph.
-Parsed<std::pair<char32_t, SegmentSet>> parseGlyph(std::u32string_view spec);
+Parsed<std::pair<char32_t, SegmentSet>> parseGlyph(std::u32string_view glyphText);
 
 } // namespace tamrik

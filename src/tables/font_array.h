@@ -40,8 +40,8 @@ struct FontArrayOptions {
 // lands in the spaces before the comment.
 std::u32string elementText(int byte, CodeFormat format);
 
-// The lines of an array with one element each (at least one), made by the same append steps as the window's
-// array builder. With glyphs, each element line ends in a space and the element's label.
+// The lines of an array with one element each (at least one), made by the same append steps as the
+// window's array builder. With glyphs, each element line ends in a space and the element's label.
 std::vector<std::u32string> fontArrayLines(const std::vector<FontElement>& elements,
                                            const FontArrayOptions& options);
 

@@ -23,7 +23,7 @@ struct ControlSpec {
     std::string_view picture; // file under resources/ shown at start; empty for none
 };
 
-struct WindowSpec {
+struct WindowLayout {
     std::string_view className; // "TForm3", "TForm1", "TForm2"
     std::wstring_view title;
     int clientWidth, clientHeight;

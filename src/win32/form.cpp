@@ -35,15 +35,15 @@ std::unique_ptr<Window> makeControl(ControlKind kind, const CreateArgs& args) {
 
 } // namespace
 
-Form::Form(const WindowSpec& spec, DWORD style, DWORD exStyle, HWND owner) : spec_(spec) {
-    const std::wstring className = asciiToWide(spec.className);
+Form::Form(const WindowLayout& layout, DWORD style, DWORD exStyle, HWND owner) : layout_(layout) {
+    const std::wstring className = asciiToWide(layout.className);
     HICON icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
     windowClass(className.c_str(), GetSysColorBrush(COLOR_BTNFACE), icon);
-    const std::wstring title(spec.title);
+    const std::wstring title(layout.title);
     // WS_EX_CONTROLPARENT: Tab runs through the panels' controls too.
     style |= WS_CLIPCHILDREN;
     exStyle |= WS_EX_CONTROLPARENT;
-    RECT outer{0, 0, spec.clientWidth, spec.clientHeight};
+    RECT outer{0, 0, layout.clientWidth, layout.clientHeight};
     AdjustWindowRectEx(&outer, style, FALSE, exStyle);
     attach(CreateWindowExW(exStyle, className.c_str(), title.c_str(), style, 0, 0,
                            outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
@@ -61,7 +61,7 @@ Form::~Form() {
 }
 
 SIZE Form::outerSize() const {
-    RECT r{0, 0, spec_.clientWidth, spec_.clientHeight};
+    RECT r{0, 0, layout_.clientWidth, layout_.clientHeight};
     AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)));
     return {r.right - r.left, r.bottom - r.top};
@@ -85,12 +85,12 @@ void Form::show() {
 }
 
 void Form::createControls() {
-    const tamrik::ControlStyle* own = tamrik::controlStyle(spec_.className, spec_.className);
+    const tamrik::ControlStyle* own = tamrik::controlStyle(layout_.className, layout_.className);
     const HFONT windowFont = own && own->font ? fontFor(*own->font) : nullptr;
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(windowFont), FALSE);
 
     int id = kFirstControlId;
-    for (const ControlSpec& row : spec_.controls) {
+    for (const ControlSpec& row : layout_.controls) {
         CreateArgs args;
         args.parent = row.parent.empty() ? hwnd() : control<Window>(row.parent).hwnd();
         args.id = id++;
@@ -102,7 +102,7 @@ void Form::createControls() {
         args.visible = row.visible;
         args.enabled = row.enabled;
         args.readOnly = row.readOnly;
-        args.style = tamrik::controlStyle(spec_.className, row.name);
+        args.style = tamrik::controlStyle(layout_.className, row.name);
         args.windowFont = windowFont;
         std::unique_ptr<Window> made = makeControl(row.kind, args);
         if (!row.picture.empty())
@@ -119,7 +119,7 @@ void Form::createControls() {
 // as in the layout.
 void Form::orderControls() {
     std::map<std::string_view, int> tabKey;
-    for (auto row = spec_.controls.rbegin(); row != spec_.controls.rend(); ++row) {
+    for (auto row = layout_.controls.rbegin(); row != layout_.controls.rend(); ++row) {
         int key = row->tabOrder;
         if (auto inner = tabKey.find(row->name);
             inner != tabKey.end() && (key < 0 || inner->second < key))
@@ -131,12 +131,12 @@ void Form::orderControls() {
                 tabKey[row->parent] = key;
         }
     }
-    std::vector<std::size_t> order(spec_.controls.size());
+    std::vector<std::size_t> order(layout_.controls.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int ka = tabKey[spec_.controls[a].name];
-        const int kb = tabKey[spec_.controls[b].name];
+        const int ka = tabKey[layout_.controls[a].name];
+        const int kb = tabKey[layout_.controls[b].name];
         if ((ka >= 0) != (kb >= 0))
             return ka >= 0;
         if (ka >= 0)

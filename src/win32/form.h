@@ -26,14 +26,14 @@ public:
                 if (auto* found = dynamic_cast<Control*>(window.get()))
                     return *found;
         throw std::logic_error("no control " + std::string(name) + " of that kind in " +
-                               std::string(spec_.className));
+                               std::string(layout_.className));
     }
 
     // Shows the window over its owner, the way every window of the program is first shown.
     void show();
 
 protected:
-    Form(const WindowSpec& spec, DWORD style, DWORD exStyle, HWND owner);
+    Form(const WindowLayout& layout, DWORD style, DWORD exStyle, HWND owner);
 
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     virtual void onClose() { setVisible(false); }
@@ -46,7 +46,7 @@ private:
     void orderControls();
     void addTooltip(HWND control, std::u32string_view hint);
 
-    const WindowSpec& spec_;
+    const WindowLayout& layout_;
     std::vector<std::pair<std::string_view, std::unique_ptr<Window>>> controls_;
     HWND tooltip_ = nullptr;
 };

@@ -141,7 +141,7 @@ def generate(ui_path):
         *rows,
         "};",
         "",
-        f'inline constexpr WindowSpec kWindow{{"{class_name}", {wide_literal(title)}, '
+        f'inline constexpr WindowLayout kWindow{{"{class_name}", {wide_literal(title)}, '
         f"{width}, {height}, kControls}};",
         "",
         f"}} // namespace win32::{unit}_layout",

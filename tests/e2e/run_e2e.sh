@@ -15,6 +15,8 @@ set -uo pipefail
 tamrik=$(realpath "$1")
 xkb_layout=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=walk_common.sh
+source "$here/walk_common.sh"
 work=$(mktemp -d /tmp/tamrik-e2e.XXXXXX)
 artifacts=${E2E_ARTIFACTS:-$work}
 
@@ -38,29 +40,13 @@ fail() {
     echo "E2E FAILED"
     exit 1
 }
-ok() { echo "ok   - $*"; }
 snapshot() { # name
     if [[ -n ${E2E_ARTIFACTS:-} ]] && command -v import >/dev/null; then
         import -window root "$E2E_ARTIFACTS/$1.png" 2>/dev/null
     fi
 }
 
-expect_eq() { # what, actual, expected
-    if [[ $2 == "$3" ]]; then ok "$1: $(printf '%q' "$2")"; else
-        fail "$1: got $(printf '%q' "$2"), expected $(printf '%q' "$3")"
-    fi
-}
 
-# Polls a command until it succeeds; 0.05 s steps up to the given seconds.
-wait_for() { # seconds, command...
-    local tries=$(($1 * 20))
-    shift
-    for ((t = 0; t < tries; t++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    return 1
-}
 
 # --- the desktop ---------------------------------------------------------------------------
 # -displayfd lets the server pick a free display number and report it once it accepts
@@ -130,41 +116,14 @@ wait_for 5 sh -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q =" || fail "no fr
 read -r fx fy _ cx cy < <(frame_place "$main")
 expect_eq "main window's frame centred" "$fx $fy" "$cx $cy"
 
-# Window coordinates of a control's centre: its parent's offset plus its own rectangle.
-# Panel3 stands at (148, 200) in the client area.
-centre() { # parent left, parent top, left, top, width, height
-    echo $(($1 + $3 + $5 / 2)) $(($2 + $4 + $6 / 2))
-}
-declare -A box_at=(
-    [Edit2]="$(centre 148 200 12 34 113 25)" [Edit6]="$(centre 148 200 127 34 50 25)"
-    [Edit4]="$(centre 148 200 187 34 113 25)" [Edit8]="$(centre 148 200 302 34 50 25)"
-    [Edit3]="$(centre 148 200 12 98 113 25)" [Edit7]="$(centre 148 200 127 98 50 25)"
-    [Edit5]="$(centre 148 200 187 98 113 25)" [Edit9]="$(centre 148 200 302 98 50 25)"
-)
 read_code() { read_box "$main" ${box_at[$1]}; }
 
 # --- code boxes at start -------------------------------------------------------------------
-declare -A start_codes=(
-    [Edit2]=0b00000000 [Edit6]=0x00 [Edit4]=0b00000000 [Edit8]=0x00
-    [Edit3]=0b11111111 [Edit7]=0xFF [Edit5]=0b11111111 [Edit9]=0xFF
-)
-for box in Edit2 Edit6 Edit4 Edit8 Edit3 Edit7 Edit5 Edit9; do
-    expect_eq "$box at start" "$(read_code "$box")" "${start_codes[$box]}"
-done
+expect_codes start_codes "at start"
 
-# --- light B and C on the digit picture (Image1 at 7, 200) ---------------------------------
-# Points well inside the hit rectangles of B (106-119, 18-82) and C (96-107, 93-159).
-click "$main" $((7 + 112)) $((200 + 50))
-click "$main" $((7 + 101)) $((200 + 126))
-edit2_is() { [[ $(read_code Edit2) == "$1" ]]; }
-wait_for 5 edit2_is 0b01100000 || fail "Edit2 never showed 0b01100000 after lighting B and C"
-declare -A one_codes=(
-    [Edit2]=0b01100000 [Edit6]=0x60 [Edit4]=0b00000110 [Edit8]=0x06
-    [Edit3]=0b10011111 [Edit7]=0x9F [Edit5]=0b11111001 [Edit9]=0xF9
-)
-for box in Edit2 Edit6 Edit4 Edit8 Edit3 Edit7 Edit5 Edit9; do
-    expect_eq "$box with B and C lit" "$(read_code "$box")" "${one_codes[$box]}"
-done
+# --- light B and C on the digit picture ----------------------------------------------------
+light_b_and_c "$main"
+expect_codes one_codes "with B and C lit"
 
 # --- element picker: Button2 on Panel3, then the cathode strip's fourth field ---------------
 memo3=$(centre 0 0 514 8 167 372)

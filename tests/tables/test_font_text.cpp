@@ -72,7 +72,7 @@ TEST(ParseGlyph, CharacterEqualsSegments) {
     EXPECT_EQ(parseGlyph(U"==AD").value, (std::pair{U'=', segments(U"AD")}));
     EXPECT_EQ(parseGlyph(U"Ж=none").value, (std::pair{U'Ж', SegmentSet{0}}));
     const struct {
-        const char32_t* spec;
+        const char32_t* glyphText;
         const char32_t* error;
     } bad[] = {
         {U"", U"glyph '' is not a character, \"=\" and segment letters A-H"},
@@ -84,7 +84,7 @@ TEST(ParseGlyph, CharacterEqualsSegments) {
                  U"them and take no glyph"},
     };
     for (const auto& b : bad)
-        EXPECT_EQ(parseGlyph(b.spec).error, b.error);
+        EXPECT_EQ(parseGlyph(b.glyphText).error, b.error);
 }
 
 TEST(ParsePositions, APermutationOfTheElements) {

@@ -14,6 +14,8 @@ set -uo pipefail
 
 tamrik=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../e2e/walk_common.sh
+source "$here/../e2e/walk_common.sh"
 wine_run="$here/../../scripts/wine-run.sh"
 work=$(mktemp -d /tmp/tamrik-wine-e2e.XXXXXX)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
@@ -45,7 +47,6 @@ fail() {
     echo "E2E FAILED"
     exit 1
 }
-ok() { echo "ok   - $*"; }
 snapshot() { # name, window: the window alone, as its X window holds it
     [[ -n ${E2E_ARTIFACTS:-} ]] || return 0
     # xwd -root shows an unmanaged Wine popup (the picker) black on Xvfb; -id reads it right.
@@ -53,21 +54,7 @@ snapshot() { # name, window: the window alone, as its X window holds it
         python3 "$here/xwd_to_png.py" "$work/window.xwd" "$E2E_ARTIFACTS/$1.png"
 }
 
-expect_eq() { # what, actual, expected
-    if [[ $2 == "$3" ]]; then ok "$1: $(printf '%q' "$2")"; else
-        fail "$1: got $(printf '%q' "$2"), expected $(printf '%q' "$3")"
-    fi
-}
 
-wait_for() { # seconds, command...
-    local tries=$(($1 * 20))
-    shift
-    for ((t = 0; t < tries; t++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    return 1
-}
 
 # --- the desktop ---------------------------------------------------------------------------
 # A running wineserver of this prefix keeps the desktop (and clipboard) of the display it
@@ -109,38 +96,14 @@ grep -q 'LoadKeyboardLayoutW name L"00000409", flags 1' "$work/tamrik.log" ||
     fail "no LoadKeyboardLayout 00000409 with KLF_ACTIVATE at start"
 ok "English (US) layout activated at start"
 
-centre() { # parent left, parent top, left, top, width, height
-    echo $(($1 + $3 + $5 / 2)) $(($2 + $4 + $6 / 2))
-}
-declare -A box_at=(
-    [Edit2]="$(centre 148 200 12 34 113 25)" [Edit6]="$(centre 148 200 127 34 50 25)"
-    [Edit4]="$(centre 148 200 187 34 113 25)" [Edit8]="$(centre 148 200 302 34 50 25)"
-    [Edit3]="$(centre 148 200 12 98 113 25)" [Edit7]="$(centre 148 200 127 98 50 25)"
-    [Edit5]="$(centre 148 200 187 98 113 25)" [Edit9]="$(centre 148 200 302 98 50 25)"
-)
 read_code() { read_box "$main" ${box_at[$1]}; }
 
-declare -A start_codes=(
-    [Edit2]=0b00000000 [Edit6]=0x00 [Edit4]=0b00000000 [Edit8]=0x00
-    [Edit3]=0b11111111 [Edit7]=0xFF [Edit5]=0b11111111 [Edit9]=0xFF
-)
-for box in Edit2 Edit6 Edit4 Edit8 Edit3 Edit7 Edit5 Edit9; do
-    expect_eq "$box at start" "$(read_code "$box")" "${start_codes[$box]}"
-done
+expect_codes start_codes "at start"
 snapshot wine-main-window-start "$main"
 
 # --- light B and C on the digit picture (Image1 at 7, 200), then A and darken it again -----
-click "$main" $((7 + 112)) $((200 + 50))
-click "$main" $((7 + 101)) $((200 + 126))
-edit2_is() { [[ $(read_code Edit2) == "$1" ]]; }
-wait_for 5 edit2_is 0b01100000 || fail "Edit2 never showed 0b01100000 after lighting B and C"
-declare -A one_codes=(
-    [Edit2]=0b01100000 [Edit6]=0x60 [Edit4]=0b00000110 [Edit8]=0x06
-    [Edit3]=0b10011111 [Edit7]=0x9F [Edit5]=0b11111001 [Edit9]=0xF9
-)
-for box in Edit2 Edit6 Edit4 Edit8 Edit3 Edit7 Edit5 Edit9; do
-    expect_eq "$box with B and C lit" "$(read_code "$box")" "${one_codes[$box]}"
-done
+light_b_and_c "$main"
+expect_codes one_codes "with B and C lit"
 # A's hit rectangle lies at the top of the digit; the second click lands on the lit picture.
 click "$main" $((7 + 66)) $((200 + 16))
 wait_for 5 edit2_is 0b11100000 || fail "Edit2 never showed 0b11100000 after lighting A"
