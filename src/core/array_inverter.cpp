@@ -1,6 +1,6 @@
 #include "array_inverter.h"
 
-#include "text_basics.h"
+#include "line_spans.h"
 
 #include <algorithm>
 
@@ -43,21 +43,10 @@ void appendInvertedLine(const std::u32string& line, std::u32string& out) {
 
 std::vector<std::u32string> splitLines(const std::u32string& text) {
     std::vector<std::u32string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char32_t c = text[i];
-        if (isLineBreak(c)) {
-            lines.emplace_back(text, start, i - start);
-            i += lineBreakLength(text, i);
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    // The rest after the last line break is a line only when it holds something.
-    if (start < text.size())
-        lines.emplace_back(text, start, text.size() - start);
+    forEachLine(std::u32string_view(text), [&](const LineSpan& line) {
+        lines.emplace_back(text, line.begin, line.end - line.begin);
+        return true;
+    });
     return lines;
 }
 

@@ -26,11 +26,7 @@ void forEachLine(std::basic_string_view<Char> text, Visit visit) {
         std::size_t end = begin;
         while (end < text.size() && !isLineBreak(static_cast<char32_t>(text[end])))
             ++end;
-        std::size_t next = end;
-        if (end < text.size())
-            next += text[end] == Char('\r') && end + 1 < text.size() && text[end + 1] == Char('\n')
-                        ? 2
-                        : 1;
+        const std::size_t next = end < text.size() ? end + lineBreakLength(text, end) : end;
         if (!visit(LineSpan{begin, end, next}))
             return;
         begin = next;

@@ -14,9 +14,11 @@ constexpr bool isLineBreak(char32_t c) {
     return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029;
 }
 
-// How many characters the line break at text[i] takes: 2 for "\r\n", 1 for the others.
-inline std::size_t lineBreakLength(const std::u32string_view text, std::size_t i) {
-    return text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n' ? 2 : 1;
+// How many characters the line break at text[i] takes: 2 for "\r\n", 1 for the others. For
+// UTF-32 and UTF-16 text alike (every line break is one unit in both).
+template <typename Char>
+std::size_t lineBreakLength(std::basic_string_view<Char> text, std::size_t i) {
+    return text[i] == Char('\r') && i + 1 < text.size() && text[i + 1] == Char('\n') ? 2 : 1;
 }
 
 } // namespace tamrik

@@ -213,15 +213,7 @@ ok "OK hides the About window"
 # --- close through the window manager ------------------------------------------------------
 xdotool windowactivate --sync "$main" || fail "cannot activate the main window"
 xdotool key --clearmodifiers alt+F4
-for ((t = 0; t < 200; t++)); do
-    kill -0 "$tamrik_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$tamrik_pid" 2>/dev/null && fail "the program still runs 10 s after Alt+F4"
-wait "$tamrik_pid"
-status=$?
-tamrik_pid=""
-expect_eq "exit code" "$status" 0
+expect_clean_exit Alt+F4
 expect_eq "layout after close" "$("$xkb_layout")" ru
 
 echo "E2E PASSED"

@@ -59,3 +59,17 @@ light_b_and_c() { # window
     click "$1" $((7 + 101)) $((200 + 126))
     wait_for 5 edit2_is 0b01100000 || fail "Edit2 never showed 0b01100000 after lighting B and C"
 }
+
+# After the close key: the program ends within 10 s, with exit code 0. Uses the walk's
+# $tamrik_pid and clears it, so the walk's clean-up kills nothing.
+expect_clean_exit() { # what closed it
+    for ((t = 0; t < 200; t++)); do
+        kill -0 "$tamrik_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$tamrik_pid" 2>/dev/null && fail "the program still runs 10 s after $1"
+    wait "$tamrik_pid"
+    local status=$?
+    tamrik_pid=""
+    expect_eq "exit code" "$status" 0
+}

@@ -203,15 +203,7 @@ ok "Enter on the focused OK hides the About window"
 # --- close: Alt+F4 (Windows' own close key, handled by the window itself) -------------------
 click "$main" $edit1
 xdotool key --clearmodifiers alt+F4
-for ((t = 0; t < 200; t++)); do
-    kill -0 "$tamrik_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$tamrik_pid" 2>/dev/null && fail "the program still runs 10 s after Alt+F4"
-wait "$tamrik_pid"
-status=$?
-tamrik_pid=""
-expect_eq "exit code" "$status" 0
+expect_clean_exit Alt+F4
 grep -q 'LoadKeyboardLayoutW name L"00000419", flags 1' "$work/tamrik.log" ||
     fail "no LoadKeyboardLayout 00000419 with KLF_ACTIVATE at close"
 ok "Russian layout activated at close"
