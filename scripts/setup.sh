@@ -28,9 +28,9 @@ test_packages=(
     python3 gcc-avr binutils-avr avr-libc sdcc
     # screenshots of the Windows program's walk under Wine (xwd)
     x11-apps
-    # the Windows program: MinGW-w64 cross compilers, GoogleTest's sources for its core tests,
-    # Wine to run them
-    mingw-w64 icoutils googletest wine64
+    # the Windows program: MinGW-w64 cross compilers, djpeg for its pictures (netpbm checks
+    # them), GoogleTest's sources for its core tests, Wine to run them
+    mingw-w64 icoutils libjpeg-turbo-progs netpbm googletest wine64
     # the Windows installer, and 32-bit Wine to run it (NSIS installers are 32-bit programs)
     nsis wine32:i386
     # the packages' checks: lintian, AppStream and desktop entry validators, manual pages

@@ -18,9 +18,18 @@ public:
     }
 
     void openMailLink(std::intptr_t parentWindow, const std::string& link) override {
+        // SHELL32 and the libraries it pulls in are loaded on this first use, from the system
+        // folder only, rather than with the program: under Wine that halves what a start loads.
+        static const auto shellExecute = [] {
+            HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+            FARPROC found = shell ? GetProcAddress(shell, "ShellExecuteA") : nullptr;
+            return reinterpret_cast<decltype(&ShellExecuteA)>(reinterpret_cast<void (*)()>(found));
+        }();
+        if (!shellExecute)
+            return;
         // Hidden show command, as the program always passed it; the result is ignored.
-        ShellExecuteA(reinterpret_cast<HWND>(parentWindow), "open", link.c_str(), nullptr, nullptr,
-                      SW_HIDE);
+        shellExecute(reinterpret_cast<HWND>(parentWindow), "open", link.c_str(), nullptr, nullptr,
+                     SW_HIDE);
     }
 };
 

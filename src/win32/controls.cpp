@@ -17,6 +17,21 @@ COLORREF colorOf(const std::optional<tamrik::Rgb>& rgb, int systemColor) {
     return rgb ? RGB(rgb->red, rgb->green, rgb->blue) : GetSysColor(systemColor);
 }
 
+HFONT fontOf(const CreateArgs& args) {
+    return args.style && args.style->font ? fontFor(*args.style->font) : args.windowFont;
+}
+
+// The size a label's text takes in its font, measured on one memory DC kept for the run:
+// a window's DC would cost a round trip to the wineserver under Wine.
+SIZE textSize(HFONT font, const std::wstring& text) {
+    static HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_NOPREFIX);
+    SelectObject(dc, old);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
 HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, const CreateArgs& args) {
     style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (args.visible)
@@ -28,10 +43,8 @@ HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, const C
                                 args.width, args.height, args.parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)),
                                 GetModuleHandleW(nullptr), nullptr);
-    if (hwnd) {
-        HFONT font = args.style && args.style->font ? fontFor(*args.style->font) : args.windowFont;
-        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    }
+    if (hwnd)
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(args)), FALSE);
     return hwnd;
 }
 
@@ -121,25 +134,21 @@ LRESULT Panel::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // Label
 
 Label::Label(const CreateArgs& args) : style_(args.style) {
+    // Made at the size of its text, so it is not resized (and repainted) right after.
+    CreateArgs sized = args;
+    const SIZE size = textSize(fontOf(args), withCrLf(args.text));
+    sized.width = size.cx;
+    sized.height = size.cy;
     // SS_NOTIFY: the label takes clicks (and so the pointer shape) instead of passing them on.
-    attach(createChild(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, args));
-    fitToText();
+    attach(createChild(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, sized));
 }
 
 void Label::setText(const std::u32string& text) {
-    SetWindowTextW(hwnd(), toWide(text).c_str());
-    fitToText();
-}
-
-void Label::fitToText() {
-    const std::wstring text = windowText(hwnd());
-    HDC dc = GetDC(hwnd());
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-    RECT r{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_NOPREFIX);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd(), dc);
-    SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+    const std::wstring wide = toWide(text);
+    SetWindowTextW(hwnd(), wide.c_str());
+    const SIZE size =
+        textSize(reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)), wide);
+    SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
@@ -257,7 +266,7 @@ void Button::onCommand(WORD notification) {
 
 // Picture
 
-Picture::Picture(const CreateArgs& args) {
+Picture::Picture(const CreateArgs& args) : size_{args.width, args.height} {
     attach(createChild(windowClass(L"TamrikPicture"), 0, 0, args));
 }
 
@@ -274,11 +283,14 @@ void Picture::setBitmap(HBITMAP bitmap) {
     bitmap_ = bitmap;
     BITMAP info{};
     GetObjectW(bitmap, sizeof info, &info);
-    size_ = {info.bmWidth, std::abs(info.bmHeight)};
-    // The control takes its picture's size.
-    SetWindowPos(hwnd(), nullptr, 0, 0, size_.cx, size_.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    const SIZE size{info.bmWidth, std::abs(info.bmHeight)};
+    // The control takes its picture's size; mostly the layout has given it that already.
+    if (size.cx != size_.cx || size.cy != size_.cy)
+        SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    size_ = size;
+    if (isVisible())
+        InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
 void Picture::setVisible(bool visible) {

@@ -53,7 +53,6 @@ protected:
     HBRUSH onControlColor(HDC dc) override;
 
 private:
-    void fitToText();
     const tamrik::ControlStyle* style_;
 };
 

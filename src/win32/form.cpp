@@ -12,7 +12,11 @@ namespace win32 {
 
 namespace {
 
+// Posted by show(): the form makes its tooltips.
+constexpr UINT kAddTooltips = WM_APP + 1;
+
 // Control ids start above IDOK and IDCANCEL, so Enter and Esc never reach a control by id.
+// A control's id is its row in the layout plus this.
 constexpr int kFirstControlId = 100;
 
 std::unique_ptr<Window> makeControl(ControlKind kind, const CreateArgs& args) {
@@ -49,7 +53,6 @@ Form::Form(const WindowLayout& layout, DWORD style, DWORD exStyle, HWND owner) :
                            outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
                            GetModuleHandleW(nullptr), nullptr));
     createControls();
-    orderControls();
 }
 
 Form::~Form() {
@@ -77,6 +80,10 @@ void Form::centreOnDesktop() {
 }
 
 void Form::show() {
+    // The tooltips are made once the window is up: a tooltip control is a window of its own,
+    // and nobody points at a control before it is shown.
+    if (!hints_.empty())
+        PostMessageW(hwnd(), kAddTooltips, 0, 0);
     ShowWindow(hwnd(), SW_SHOW);
     UpdateWindow(hwnd());
     // The first control in tab order that can take the focus has it.
@@ -89,11 +96,14 @@ void Form::createControls() {
     const HFONT windowFont = own && own->font ? fontFor(*own->font) : nullptr;
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(windowFont), FALSE);
 
-    int id = kFirstControlId;
-    for (const ControlSpec& row : layout_.controls) {
+    // Each new child goes to the bottom of its siblings, so creating the controls in stacking
+    // order stacks them with no call to move them (each such call is a round trip to the
+    // wineserver under Wine).
+    for (std::size_t index : stackingOrder()) {
+        const ControlSpec& row = layout_.controls[index];
         CreateArgs args;
         args.parent = row.parent.empty() ? hwnd() : control<Window>(row.parent).hwnd();
-        args.id = id++;
+        args.id = kFirstControlId + static_cast<int>(index);
         args.x = row.x;
         args.y = row.y;
         args.width = row.width;
@@ -108,7 +118,7 @@ void Form::createControls() {
         if (!row.picture.empty())
             static_cast<Picture&>(*made).setBitmap(loadPicture(row.picture));
         if (args.style && !args.style->hint.empty())
-            addTooltip(made->hwnd(), args.style->hint);
+            hints_.emplace_back(made->hwnd(), args.style->hint);
         controls_.emplace_back(row.name, std::move(made));
     }
 }
@@ -116,9 +126,12 @@ void Form::createControls() {
 // Windows hit-tests and tabs through siblings in their z-order, top first. The controls that
 // take the focus go on top in their tab order (a panel where its first control stands), the
 // others below them in reverse layout order, so that a later sibling lies above an earlier one
-// as in the layout.
-void Form::orderControls() {
+// as in the layout. Parents come before their children: only siblings' order matters.
+std::vector<std::size_t> Form::stackingOrder() const {
     std::map<std::string_view, int> tabKey;
+    std::map<std::string_view, int> depth;
+    for (const ControlSpec& row : layout_.controls)
+        depth[row.name] = row.parent.empty() ? 0 : depth[row.parent] + 1;
     for (auto row = layout_.controls.rbegin(); row != layout_.controls.rend(); ++row) {
         int key = row->tabOrder;
         if (auto inner = tabKey.find(row->name);
@@ -135,41 +148,50 @@ void Form::orderControls() {
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int ka = tabKey[layout_.controls[a].name];
-        const int kb = tabKey[layout_.controls[b].name];
+        const std::string_view na = layout_.controls[a].name, nb = layout_.controls[b].name;
+        if (depth[na] != depth[nb])
+            return depth[na] < depth[nb];
+        const int ka = tabKey[na];
+        const int kb = tabKey[nb];
         if ((ka >= 0) != (kb >= 0))
             return ka >= 0;
         if (ka >= 0)
             return ka < kb;
         return a > b;
     });
-    for (std::size_t i : order)
-        SetWindowPos(controls_[i].second->hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return order;
 }
 
-void Form::addTooltip(HWND control, std::u32string_view hint) {
-    if (!tooltip_)
-        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
-    std::wstring text = toWide(hint);
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = hwnd();
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = text.data();
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+void Form::addTooltips() {
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    for (const auto& [control, hint] : hints_) {
+        std::wstring text = toWide(hint);
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = hwnd();
+        tool.uId = reinterpret_cast<UINT_PTR>(control);
+        tool.lpszText = text.data();
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    hints_.clear();
 }
 
 LRESULT Form::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CLOSE) {
+    switch (message) {
+    case WM_CLOSE:
         onClose();
         return 0;
+    case kAddTooltips:
+        if (!hints_.empty())
+            addTooltips();
+        return 0;
+    default:
+        return Window::onMessage(message, wParam, lParam);
     }
-    return Window::onMessage(message, wParam, lParam);
 }
 
 bool handleDialogKeys(MSG& message) {

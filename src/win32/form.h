@@ -43,11 +43,12 @@ protected:
 
 private:
     void createControls();
-    void orderControls();
-    void addTooltip(HWND control, std::u32string_view hint);
+    std::vector<std::size_t> stackingOrder() const;
+    void addTooltips();
 
     const WindowLayout& layout_;
     std::vector<std::pair<std::string_view, std::unique_ptr<Window>>> controls_;
+    std::vector<std::pair<HWND, std::u32string_view>> hints_; // tooltips still to make
     HWND tooltip_ = nullptr;
 };
 

@@ -3,15 +3,12 @@
 #include "error_box.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 // The program's entry: the main window and the message loop. Arguments and the command line
 // are ignored; the exit code is 0 on every path, a failure included (it is shown first).
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     return win32::guarded(
         [] {
-            // COM for the Windows Imaging Component, which decodes the pictures.
-            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
             const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                                 ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
             InitCommonControlsEx(&controls);

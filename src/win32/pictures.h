@@ -5,9 +5,9 @@
 
 namespace win32 {
 
-// A picture compiled into the program (RCDATA named after its file under resources/, such as
-// "digit/A.png"), decoded by the Windows Imaging Component into a 32-bit bitmap with
-// premultiplied alpha, ready for GdiAlphaBlend. Throws when it cannot be read.
+// A picture compiled into the program, named after its file under resources/ (such as
+// "digit/A.png"): a 32-bit bitmap with premultiplied alpha prepared at build time, ready for
+// GdiAlphaBlend. Throws when the program holds no such picture.
 HBITMAP loadPicture(std::string_view file);
 
 } // namespace win32

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace win32 {
 
@@ -14,12 +15,17 @@ Window::~Window() {
 }
 
 namespace {
-// The window property that leads from a window to its object.
-constexpr const wchar_t* kObjectProperty = L"TamrikWindow";
+// The object of each window made here. Kept in the process: a window property would cost a
+// round trip to the wineserver on every look-up, and the message loop looks up every message.
+std::unordered_map<HWND, Window*>& objects() {
+    static std::unordered_map<HWND, Window*> map;
+    return map;
+}
 } // namespace
 
 Window* Window::of(HWND hwnd) {
-    return hwnd ? static_cast<Window*>(GetPropW(hwnd, kObjectProperty)) : nullptr;
+    const auto found = objects().find(hwnd);
+    return found == objects().end() ? nullptr : found->second;
 }
 
 void Window::setVisible(bool visible) {
@@ -46,7 +52,7 @@ void Window::attach(HWND hwnd) {
     if (!hwnd)
         throw std::runtime_error("CreateWindowExW failed");
     hwnd_ = hwnd;
-    SetPropW(hwnd, kObjectProperty, this);
+    objects()[hwnd] = this;
     SetWindowSubclass(hwnd, route, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -85,7 +91,7 @@ LRESULT CALLBACK Window::route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     auto* window = reinterpret_cast<Window*>(self);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(hwnd, route, 0);
-        RemovePropW(hwnd, kObjectProperty);
+        objects().erase(hwnd);
         window->hwnd_ = nullptr;
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }

@@ -11,8 +11,9 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
-#include <objbase.h>
 
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,6 @@ public:
 class WindowsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                             ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);
@@ -62,8 +62,138 @@ TEST_F(WindowsTest, LayoutAtCreationAndCloseMailLinkWithTheMainWindow) {
     PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
-// Under Wine ten times these sizes (a million-character line, a 10 MB paste) took more than two
-// minutes in this test; these take about 25 s.
+// Runs the messages waiting for this thread, the posted ones included.
+void pumpMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// The texts of the tools a tooltip control holds, by the control each one is for.
+std::map<HWND, std::wstring> toolTexts(HWND tooltip) {
+    std::map<HWND, std::wstring> texts;
+    const auto count = static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.lpszText = text;
+        SendMessageW(tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool));
+        texts[reinterpret_cast<HWND>(tool.uId)] = text;
+    }
+    return texts;
+}
+
+TEST_F(WindowsTest, TooltipsOnlyOnTheHintedControlsOnceShown) {
+    TForm3 form;
+    form.show();
+    pumpMessages();
+    HWND tooltip = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM found) {
+            wchar_t name[64] = {};
+            GetClassNameW(w, name, 64);
+            if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(w, GW_OWNER) == Form3->hwnd())
+                *reinterpret_cast<HWND*>(found) = w;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tooltip));
+    ASSERT_NE(tooltip, nullptr);
+
+    const std::wstring lit = L"Нажмите ещё раз для выключения сегмента";
+    const std::map<HWND, std::wstring> expected = {
+        {form.Image1.hwnd(), L"Нажмите левой кнопкой мыши для включения сегмента"},
+        {form.A.hwnd(), lit},
+        {form.B.hwnd(), lit},
+        {form.C.hwnd(), lit},
+        {form.D.hwnd(), lit},
+        {form.E.hwnd(), lit},
+        {form.F.hwnd(), lit},
+        {form.G.hwnd(), lit},
+        {form.H.hwnd(), lit},
+        {form.Image2.hwnd(), L"Нажмите для получегия свединей о программе"},
+    };
+    EXPECT_EQ(toolTexts(tooltip), expected);
+    DestroyWindow(form.hwnd());
+    pumpMessages();
+}
+
+// What the error box showed, read by a hook as the box comes up; the hook then presses OK.
+struct ShownBox {
+    std::wstring title, text;
+    bool errorIcon = false;
+    int buttons = 0;
+};
+ShownBox shownBox;
+int boxesShown = 0;
+
+LRESULT CALLBACK readAndCloseBox(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(wParam);
+        wchar_t name[16] = {};
+        GetClassNameW(box, name, 16);
+        if (std::wstring(name) == L"#32770") {
+            ++boxesShown;
+            shownBox = {};
+            wchar_t title[256] = {};
+            GetWindowTextW(box, title, 256);
+            shownBox.title = title;
+            EnumChildWindows(
+                box,
+                [](HWND child, LPARAM) {
+                    wchar_t kind[16] = {}, text[256] = {};
+                    GetClassNameW(child, kind, 16);
+                    GetWindowTextW(child, text, 256);
+                    const std::wstring k = kind;
+                    if (_wcsicmp(k.c_str(), L"Button") == 0)
+                        ++shownBox.buttons;
+                    else if (_wcsicmp(k.c_str(), L"Static") == 0 &&
+                             (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                        shownBox.errorIcon =
+                            reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) ==
+                            LoadIconW(nullptr, IDI_ERROR);
+                    else if (_wcsicmp(k.c_str(), L"Static") == 0 && text[0])
+                        shownBox.text = text;
+                    return TRUE;
+                },
+                0);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(WindowsTest, AThrowingHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
+    TForm3 form;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, readAndCloseBox, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    boxesShown = 0;
+    form.Button1.onClick = [] { throw std::runtime_error("Edit1 is not a number"); };
+    SendMessageW(form.Button1.hwnd(), BM_CLICK, 0, 0);
+    UnhookWindowsHookEx(hook);
+
+    EXPECT_EQ(boxesShown, 1);
+    EXPECT_EQ(shownBox.title, L"test_win32_windows");
+    EXPECT_EQ(shownBox.text, L"Edit1 is not a number");
+    EXPECT_TRUE(shownBox.errorIcon);
+    EXPECT_EQ(shownBox.buttons, 1);
+
+    // The window survived the failure and still answers.
+    form.Button1.onClick = [&form] { form.Button1Click(); };
+    form.Edit1.setText(U"0b1010");
+    SendMessageW(form.Button1.hwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(form.Edit1.text(), tamrik::invertNumber(U"0b1010").inverted);
+    DestroyWindow(form.hwnd());
+    pumpMessages();
+}
+
+// Wine's single-line EDIT and STATIC take time quadratic in a line's length (measured here:
+// setting 25,000 characters 0.56 s, 100,000 9.4 s, 200,000 40 s), so a line of a million
+// characters would take a quarter of an hour in each; the long line here has 100,000. Its
+// multi-line EDIT is linear (about 1.2 s per MB), so the paste has the full 10 MB.
 TEST_F(WindowsTest, BadInputGivesTheCoresResultThroughTheWindow) {
     TForm3 form;
     // Emoji, CJK and control characters cross the UTF-16 edge as whole characters.
@@ -75,10 +205,10 @@ TEST_F(WindowsTest, BadInputGivesTheCoresResultThroughTheWindow) {
         EXPECT_EQ(form.Edit1.text(), tamrik::invertNumber(input).inverted);
     }
 
-    // A 1 MB paste into Memo1, then a click on Memo2: one output line per input line.
+    // A 10 MB paste into Memo1, then a click on Memo2: one output line per input line.
     std::u32string pasted;
     const std::u32string line = U"0b01100110,      // 1\r\n";
-    while (pasted.size() < 1'000'000)
+    while (pasted.size() < 10'000'000)
         pasted += line;
     form.Memo1.setText(pasted);
     form.Memo2Click();
