@@ -71,18 +71,47 @@ program=build-bench/src/app/tamrik
 minimal=$bin/tamrik_minimal_window
 two_labels=$bin/tamrik_two_label_window
 
-echo "== start-up and memory, 10 runs each" >&2
-prog=$(probe --runs 10 -- "$program")
-mini=$(probe --runs 10 -- "$minimal")
-labels=$(probe --runs 10 -- "$two_labels")
-printf 'program:\n%s\nminimal window:\n%s\ntwo-label window:\n%s\n' "$prog" "$mini" "$labels" >&2
-row "Start-up to the shown main window (median of 10)" "$(figure startup_ms "$prog") ms" \
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# Start-up of several programs, one run of each in turn per round, so that a change of the
+# machine's load (these machines are shared) hits all of them alike. Prints, per program, its
+# median start-up and largest peak memory in the probe's own format.
+#   interleaved ROUNDS NAME -- COMMAND... [NAME -- COMMAND...] (commands split at spaces)
+declare -A started=()
+interleaved() {
+    local rounds=$1 names=() commands=() name out
+    shift
+    while (($#)); do
+        names+=("$1") commands+=("$3")
+        shift 3
+    done
+    started=()
+    local -A ms=() rss=()
+    for ((round = 0; round < rounds; round++)); do
+        for i in "${!names[@]}"; do
+            # shellcheck disable=SC2086 # the command is split into its words on purpose
+            out=$(probe --runs 1 -- ${commands[$i]})
+            ms[$i]+=" $(figure startup_ms "$out")"
+            rss[$i]+=" $(figure peak_rss_kb "$out")"
+        done
+    done
+    for i in "${!names[@]}"; do
+        # shellcheck disable=SC2086
+        started[${names[$i]}]=$(printf 'startup_ms %s\npeak_rss_kb %s\nruns %s\n' \
+            "$(median ${ms[$i]})" "$(printf '%s\n' ${rss[$i]} | sort -g | tail -1)" "$rounds")
+        printf '%s:\n%s\n' "${names[$i]}" "${started[${names[$i]}]}" >&2
+    done
+}
+
+echo "== start-up and memory, 10 rounds of one run each" >&2
+interleaved 10 program -- "$program" minimal -- "$minimal" labels -- "$two_labels"
+prog=${started[program]} mini=${started[minimal]} labels=${started[labels]}
+row "Start-up to the shown main window (median of 10 rounds)" "$(figure startup_ms "$prog") ms" \
     "$(figure startup_ms "$mini") ms, minimal Qt window" \
     "$(ratio "$(figure startup_ms "$prog")" "$(figure startup_ms "$mini")")" "none set"
-row "Start-up against a window with two labels (median of 10)" "$(figure startup_ms "$prog") ms" \
+row "Start-up against a window with two labels (median of 10 rounds)" "$(figure startup_ms "$prog") ms" \
     "$(figure startup_ms "$labels") ms, Times New Roman 17 px and Tahoma 11 px labels" \
     "$(ratio "$(figure startup_ms "$prog")" "$(figure startup_ms "$labels")")" "< 1.15"
-row "Peak memory (largest RSS of 10 runs)" "$(mb "$(figure peak_rss_kb "$prog")") MB" \
+row "Peak memory (largest RSS of 10 rounds)" "$(mb "$(figure peak_rss_kb "$prog")") MB" \
     "$(mb "$(figure peak_rss_kb "$mini")") MB, minimal Qt window" \
     "$(ratio "$(figure peak_rss_kb "$prog")" "$(figure peak_rss_kb "$mini")")" "none set"
 row "Peak memory against the two-label window" "$(mb "$(figure peak_rss_kb "$prog")") MB" \
@@ -107,7 +136,6 @@ for round in 1 2 3 4 5; do
     c=$(figure idle_cpu_percent "$(probe --runs 1 --idle-ms 5000 -- "$minimal" --timer-ms 1)")
     p1+=("$a") p20+=("$b") m1+=("$c") r1+=("$(ratio "$a" "$c")") r20+=("$(ratio "$b" "$c")")
 done
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 row "Idle CPU, 1 hidden picker (real clicks; median of 5 rounds × 5 s)" "$(median "${p1[@]}") %" \
     "$(median "${m1[@]}") %, minimal Qt window with one 1 ms timer" "$(median "${r1[@]}")" "< 1.2"
 row "Idle CPU, 20 hidden pickers (real clicks; median of 5 rounds × 5 s)" \
@@ -116,16 +144,17 @@ row "Idle CPU, 20 hidden pickers (real clicks; median of 5 rounds × 5 s)" \
 
 # --- the Windows program under Wine, from outside ---------------------------------------------
 # One wineserver for all runs, started on this display, so no run pays for starting Wine.
-echo "== Windows program start-up under Wine, 10 runs each" >&2
+echo "== Windows program start-up under Wine, 10 rounds of one run each" >&2
 export WINEPREFIX=$PWD/build-windows/wineprefix
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 "$wineserver" -k 2>/dev/null || true
 scripts/wine-prefix.sh start
-wprog=$(probe --runs 10 -- scripts/wine-run.sh build-windows/src/win32/tamrik.exe)
-wmini=$(probe --runs 10 -- scripts/wine-run.sh build-windows/bench/windows/tamrik_win32_minimal_window.exe)
+interleaved 10 tamrik.exe -- "scripts/wine-run.sh build-windows/src/win32/tamrik.exe" \
+    "minimal Win32 window" -- \
+    "scripts/wine-run.sh build-windows/bench/windows/tamrik_win32_minimal_window.exe"
 scripts/wine-prefix.sh stop
-printf 'tamrik.exe\n%s\nminimal Win32 window\n%s\n' "$wprog" "$wmini" >&2
-row "Windows program under Wine: start-up to the shown main window (median of 10)" \
+wprog=${started[tamrik.exe]} wmini=${started[minimal Win32 window]}
+row "Windows program under Wine: start-up to the shown main window (median of 10 rounds)" \
     "$(figure startup_ms "$wprog") ms ($(stat -c %s build-windows/src/win32/tamrik.exe) bytes)" \
     "$(figure startup_ms "$wmini") ms, minimal Win32 window with two labels" \
     "$(ratio "$(figure startup_ms "$wprog")" "$(figure startup_ms "$wmini")")" "≤ 1.2"
