@@ -78,7 +78,7 @@ median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int(
 #   interleaved ROUNDS NAME -- COMMAND... [NAME -- COMMAND...] (commands split at spaces)
 declare -A started=()
 interleaved() {
-    local rounds=$1 names=() commands=() name out
+    local rounds=$1 names=() commands=() out
     shift
     while (($#)); do
         names+=("$1") commands+=("$3")

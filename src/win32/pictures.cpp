@@ -7,7 +7,7 @@
 namespace win32 {
 
 HBITMAP loadPicture(std::string_view file) {
-    // Named as resources/pictures.rc names it: capitals, "_" for every other character.
+    // Named as the build names its resources: capitals, "_" for every other character.
     std::wstring resourceName;
     for (char c : file)
         resourceName.push_back(
