@@ -17,11 +17,9 @@ if ! dpkg-checkbuilddeps 2>/dev/null; then
 fi
 
 # dpkg-buildpackage writes its packages beside the source folder, so it builds a copy of the
-# working tree's files (tracked and new ones, not the ignored build folders) inside build-deb.
+# source tree inside build-deb (made without git: a release tarball has no .git).
 version=$(dpkg-parsechangelog -S Version)
 rm -rf build-deb
-mkdir -p "build-deb/tamrik-$version"
-git ls-files -z --cached --others --exclude-standard |
-    xargs -0 cp --parents -t "build-deb/tamrik-$version"
+scripts/copy-source.sh "build-deb/tamrik-$version"
 (cd "build-deb/tamrik-$version" && dpkg-buildpackage -us -uc -b)
 ls build-deb/*.deb

@@ -2,9 +2,9 @@
 # Installs from Debian's packages what building and running the program need ("run", the
 # default), that and what building its Debian packages needs ("package"), or all of that and
 # everything the tests and benchmarks need too ("test"). Safe to run again: when everything is
-# there already it asks no package server at all.
+# there already it asks no package server at all. --list prints the set's packages instead.
 #
-#   scripts/setup.sh [run|package|test]
+#   scripts/setup.sh [run|package|test] [--list]
 set -euo pipefail
 
 run_packages=(
@@ -35,6 +35,8 @@ test_packages=(
     nsis wine32:i386
     # the packages' checks: lintian, AppStream and desktop entry validators, manual pages
     lintian appstream desktop-file-utils man-db bash-completion
+    # which packages' files building from the run set alone opens
+    strace
 )
 
 packages=("${run_packages[@]}")
@@ -43,10 +45,14 @@ run) ;;
 package) packages+=("${package_packages[@]}") ;;
 test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh [run|package|test]" >&2
+    echo "usage: scripts/setup.sh [run|package|test] [--list]" >&2
     exit 2
     ;;
 esac
+if [[ ${2:-} == --list ]]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

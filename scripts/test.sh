@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # the suite (core, windows, the end-to-end walk on its own Xvfb), then the same suite built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzz target,
-# then the Debian packages built, checked, installed and removed. Any sanitizer report fails
-# the run.
+# then the Debian packages built, checked, installed and removed, then scripts/run.sh from a
+# clean copy. Any sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -24,6 +24,9 @@ scripts/fuzz.sh --short
 echo "== the Debian packages: built, checked by lintian, installed, used and removed again"
 scripts/package.sh
 tests/packaging/check_packages.sh build-ci
+
+echo "== the run command as a new user meets it: a clean copy built from the run set alone"
+tests/setup/check_run_command.sh
 
 elapsed=$((SECONDS - started))
 echo "== all tests passed in $((elapsed / 60)) min $((elapsed % 60)) s"
