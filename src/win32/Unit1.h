@@ -1,11 +1,12 @@
 #pragma once
 
+#include "element_picker.h"
 #include "form.h"
 
 // The element picker: two strips of four code fields; a click on a field appends the matching
 // code box's text to the main window's array. Borderless, owned by the main window, and kept
 // at a fixed offset from it.
-class TForm1 : public win32::Form {
+class TForm1 : public win32::Form, private behaviour::PickerView {
 public:
     explicit TForm1(HWND owner);
 
@@ -29,5 +30,10 @@ protected:
     void onClose() override;
 
 private:
-    void place();
+    behaviour::Point windowOrigin() const override;
+    void moveWindow(behaviour::Point origin) override;
+    void closeWindow() override;
+    void hideWindow() override;
+
+    behaviour::ElementPicker behaviour_;
 };

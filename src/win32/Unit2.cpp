@@ -3,7 +3,6 @@
 #include "Unit2_layout.h"
 #include "Unit3.h"
 
-#include "contact.h"
 #include "platform.h"
 
 #include <cstdint>
@@ -28,12 +27,18 @@ TForm2::TForm2(HWND owner)
 }
 
 void TForm2::Button1Click() {
-    // Closing only hides it; the main window destroys it at the end of the program.
+    behaviour_.Button1Click();
+}
+void TForm2::Label3Click() {
+    behaviour_.Label3Click();
+}
+
+// Closing only hides it; the main window destroys it at the end of the program.
+void TForm2::closeWindow() {
     setVisible(false);
 }
 
-void TForm2::Label3Click() {
+void TForm2::openMailLink(const std::string& link) {
     // The shell's parent is the program's window (the main window), not this one.
-    platform::services().openMailLink(reinterpret_cast<std::intptr_t>(Form3->hwnd()),
-                                      tamrik::contactMailLink());
+    platform::services().openMailLink(reinterpret_cast<std::intptr_t>(Form3->hwnd()), link);
 }

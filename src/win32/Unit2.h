@@ -1,9 +1,10 @@
 #pragma once
 
+#include "about_window.h"
 #include "form.h"
 
 // The About window: the program's name, a picture, a credit line and the contact address.
-class TForm2 : public win32::Form {
+class TForm2 : public win32::Form, private behaviour::AboutView {
 public:
     explicit TForm2(HWND owner);
 
@@ -16,4 +17,10 @@ public:
     win32::Label& Label2;
     win32::Label& Label3;
     win32::Label& Label4;
+
+private:
+    void closeWindow() override;
+    void openMailLink(const std::string& link) override;
+
+    behaviour::AboutWindow behaviour_{*this};
 };

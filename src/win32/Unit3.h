@@ -1,13 +1,16 @@
 #pragma once
 
 #include "form.h"
+#include "main_window.h"
+#include "memo_lines.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
 // The main window: the number and array inverters, the digit picture with its code boxes,
-// and the array text.
-class TForm3 : public win32::Form {
+// and the array text. Its handlers forward to the behaviour layer, for which it is the view.
+class TForm3 : public win32::Form, private behaviour::MainView {
 public:
     TForm3();
     ~TForm3() override;
@@ -75,13 +78,31 @@ public:
     win32::Memo& Memo3;
     win32::Picture& Image2;
 
+    behaviour::MainWindow& behaviour() { return behaviour_; }
+
 protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void onClose() override;
 
 private:
+    std::u32string controlText(behaviour::Control c) const override;
+    void setControlText(behaviour::Control c, const std::u32string& text) override;
+    void enableControl(behaviour::Control c, bool enabled) override;
+    void showControl(behaviour::Control c, bool shown) override;
+    tamrik::LineList& arrayLines() override;
+    bool refreshTimerRunning() const override;
+    void startRefreshTimer() override;
+    void stopRefreshTimer() override;
+    void openPicker() override;
+    void openAbout() override;
+    void activateKeyboardLayout(const std::string& layoutId) override;
+    behaviour::Point windowOrigin() const override;
+
+    std::array<win32::Window*, behaviour::kControlCount> controls_{};
+    win32::MemoLines arrayLines_;
     // The About and picker windows opened so far, shown or hidden; destroyed with this one.
     std::vector<std::unique_ptr<win32::Form>> secondary_;
+    behaviour::MainWindow behaviour_{*this};
 };
 
 // The one main window, set as its construction begins; the picker reaches the main window's
