@@ -241,6 +241,15 @@ LRESULT Memo::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (reinterpret_cast<HWND>(lParam) != hwnd())
             pressed_ = false;
         break;
+    case WM_GETDLGCODE: {
+        // Tab and Shift+Tab leave a memo as they leave every other control. A multi-line EDIT
+        // asks for every key, and Wine's then neither moves the focus nor types the tab.
+        LRESULT code = Window::onMessage(message, wParam, lParam);
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && (key->message == WM_KEYDOWN || key->message == WM_CHAR) && key->wParam == VK_TAB)
+            code &= ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTALLKEYS);
+        return code;
+    }
     default:
         break;
     }
