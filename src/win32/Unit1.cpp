@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "Unit1_layout.h"
 #include "Unit3.h"
 
 namespace {
@@ -13,10 +12,8 @@ constexpr UINT kTimer1Interval = 1;
 TForm1::TForm1(HWND owner)
     // A popup owned by the main window: no taskbar button, always in front of its owner.
     : Form(win32::Unit1_layout::kWindow, WS_POPUP, 0, owner),
-      Panel1(control<win32::Panel>("Panel1")), Label1(control<win32::Label>("Label1")),
-      Image1(control<win32::Picture>("Image1")), Label2(control<win32::Label>("Label2")),
-      Image2(control<win32::Picture>("Image2")), Button1(control<win32::Button>("Button1")),
-      Timer1(hwnd(), kTimer1Interval), behaviour_(*this, Form3->behaviour()) {
+      Controls(static_cast<const win32::Form&>(*this)), Timer1(hwnd(), kTimer1Interval),
+      behaviour_(*this, Form3->behaviour()) {
     Image1.onMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
     Image2.onMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
     Image1.onClick = [this] { Image1Click(); };

@@ -1,6 +1,5 @@
 #include "Unit2.h"
 
-#include "Unit2_layout.h"
 #include "Unit3.h"
 
 #include "platform.h"
@@ -17,9 +16,7 @@ constexpr DWORD kFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME
 // Owned by the main window: no taskbar button, hidden and shown with it.
 TForm2::TForm2(HWND owner)
     : Form(win32::Unit2_layout::kWindow, kFrame, WS_EX_TOPMOST, owner),
-      Label1(control<win32::Label>("Label1")), Image1(control<win32::Picture>("Image1")),
-      Button1(control<win32::Button>("Button1")), Label2(control<win32::Label>("Label2")),
-      Label3(control<win32::Label>("Label3")), Label4(control<win32::Label>("Label4")) {
+      Controls(static_cast<const win32::Form&>(*this)) {
     Button1.onClick = [this] { Button1Click(); };
     Label3.onClick = [this] { Label3Click(); };
     // Every About window appears at the same place, centred on the desktop.

@@ -2,7 +2,6 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "Unit3_layout.h"
 
 #include "pictures.h"
 #include "platform.h"
@@ -19,40 +18,19 @@ namespace {
 constexpr UINT kTimer1Interval = 100;
 constexpr DWORD kFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
 
-TForm3* registered(TForm3* form) {
-    Form3 = form;
-    return form;
-}
-
 std::string litPictureFile(tamrik::Segment s) {
     return std::string("digit/") + tamrik::letter(s) + ".png";
 }
 
 } // namespace
 
-// Form3 is set before the window's construction begins, as the picker expects.
 TForm3::TForm3()
-    : Form((registered(this), win32::Unit3_layout::kWindow), kFrame, 0, nullptr),
-      Panel1(control<win32::Panel>("Panel1")), Edit1(control<win32::EditBox>("Edit1")),
-      Button1(control<win32::Button>("Button1")), Label1(control<win32::Label>("Label1")),
-      Label2(control<win32::Label>("Label2")), Label3(control<win32::Label>("Label3")),
-      Label4(control<win32::Label>("Label4")), Panel2(control<win32::Panel>("Panel2")),
-      Memo1(control<win32::Memo>("Memo1")), Memo2(control<win32::Memo>("Memo2")),
-      Image1(control<win32::Picture>("Image1")), H(control<win32::Picture>("H")),
-      D(control<win32::Picture>("D")), A(control<win32::Picture>("A")),
-      B(control<win32::Picture>("B")), F(control<win32::Picture>("F")),
-      E(control<win32::Picture>("E")), G(control<win32::Picture>("G")),
-      C(control<win32::Picture>("C")), Panel3(control<win32::Panel>("Panel3")),
-      Edit2(control<win32::EditBox>("Edit2")), Edit3(control<win32::EditBox>("Edit3")),
-      Label5(control<win32::Label>("Label5")), Label6(control<win32::Label>("Label6")),
-      Timer1(hwnd(), kTimer1Interval), Edit4(control<win32::EditBox>("Edit4")),
-      Edit5(control<win32::EditBox>("Edit5")), Edit6(control<win32::EditBox>("Edit6")),
-      Edit7(control<win32::EditBox>("Edit7")), Edit8(control<win32::EditBox>("Edit8")),
-      Edit9(control<win32::EditBox>("Edit9")), Button2(control<win32::Button>("Button2")),
-      Button4(control<win32::Button>("Button4")), Memo3(control<win32::Memo>("Memo3")),
-      Image2(control<win32::Picture>("Image2")), arrayLines_(Memo3) {
+    : Form(win32::Unit3_layout::kWindow, kFrame, 0, nullptr),
+      Controls(static_cast<const win32::Form&>(*this)), Timer1(hwnd(), kTimer1Interval),
+      arrayLines_(Memo3) {
+    Form3 = this;
     for (std::size_t i = 0; i < controls_.size(); ++i)
-        controls_[i] = &control<win32::Window>(behaviour::uiName(static_cast<Control>(i)));
+        controls_[i] = &control(behaviour::uiName(static_cast<Control>(i)));
     Button1.onClick = [this] { Button1Click(); };
     Memo1.onClick = [this] { Memo1Click(); };
     Memo2.onClick = [this] { Memo2Click(); };

@@ -75,7 +75,7 @@ click() { # window, x, y
 }
 read_box() { # window, x, y
     printf "%s" "$marker" | timeout 5 xclip -selection clipboard -i >/dev/null 2>&1
-    wait_for 2 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
+    wait_for 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
     click "$1" "$2" "$3"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     wait_for 3 clipboard_changed || { echo "(nothing copied from ($2, $3))"; return; }
@@ -197,7 +197,7 @@ focus_memo() { # memo
 typed=0101
 copy_focused() {
     printf "%s" "$marker" | timeout 5 xclip -selection clipboard -i >/dev/null 2>&1
-    wait_for 2 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
+    wait_for 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     wait_for 3 clipboard_changed || { echo "$nothing"; return; }
     clipboard
