@@ -244,6 +244,11 @@ for row in "${keyboard_rows[@]}"; do
     fi
 done
 
+# Enter in an edit box does nothing: no button is a default button.
+click "$main" $edit1
+xdotool key --clearmodifiers Return
+expect_eq "Edit1 after Enter in it" "$(read_box "$main" $edit1)" "$edit1_inverted"
+
 # --- About window, opened by the thumbnail Image2 on Panel3 --------------------------------
 click "$main" $(centre 148 200 312 137 48 40)
 about=$(timeout 10 xdotool search --all --sync --onlyvisible --name '^О программе\.\.\.$' | head -n1)
