@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
     auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo3"));
     QCoreApplication::processEvents();
 
-    const QString elements[] = {QStringLiteral("0b00111111"), QStringLiteral("0x06"),
-                                QStringLiteral("0b01011011"), QStringLiteral("0x4F")};
+    const std::u32string elements[] = {U"0b00111111", U"0x06", U"0b01011011", U"0x4F"};
     std::vector<double> appendMs, plainMs, firstMs, lastMs, plainFirstMs, plainLastMs;
     bool same = true;
     int lineCount = 0;
@@ -53,7 +52,7 @@ int main(int argc, char** argv) {
                 at1000 = clock.nsecsElapsed();
             if (i == kAppends - 1000)
                 at9000 = clock.nsecsElapsed();
-            appendArrayElement(elements[i % 4]);
+            window.behaviour().appendToArray(elements[i % 4]);
         }
         const qint64 total = clock.nsecsElapsed();
         appendMs.push_back(static_cast<double>(total) / 1e6);

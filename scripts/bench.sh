@@ -151,13 +151,28 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 scripts/wine-prefix.sh start
 interleaved 10 tamrik.exe -- "scripts/wine-run.sh build-windows/src/win32/tamrik.exe" \
     "minimal Win32 window" -- \
-    "scripts/wine-run.sh build-windows/bench/windows/tamrik_win32_minimal_window.exe"
+    "scripts/wine-run.sh build-windows/bench/windows/tamrik_win32_minimal_window.exe" \
+    "controls window" -- \
+    "scripts/wine-run.sh build-windows/bench/windows/tamrik_win32_controls_window.exe"
+echo "== Windows program under Wine: a press of the number inverter on 100,000 digits" >&2
+long_press=$(scripts/wine-run.sh build-windows/bench/windows/tamrik_win32_bench_long_press.exe)
+echo "$long_press" >&2
 scripts/wine-prefix.sh stop
 wprog=${started[tamrik.exe]} wmini=${started[minimal Win32 window]}
+wcontrols=${started[controls window]}
 row "Windows program under Wine: start-up to the shown main window (median of 10 rounds)" \
     "$(figure startup_ms "$wprog") ms ($(stat -c %s build-windows/src/win32/tamrik.exe) bytes)" \
     "$(figure startup_ms "$wmini") ms, minimal Win32 window with two labels" \
-    "$(ratio "$(figure startup_ms "$wprog")" "$(figure startup_ms "$wmini")")" "≤ 1.2"
+    "$(ratio "$(figure startup_ms "$wprog")" "$(figure startup_ms "$wmini")")" "≤ 1.5"
+row "Windows program under Wine: start-up against its windowed controls alone (same rounds)" \
+    "$(figure startup_ms "$wprog") ms" \
+    "$(figure startup_ms "$wcontrols") ms, the main window's panels, edit boxes, memos and buttons, no logic" \
+    "$(ratio "$(figure startup_ms "$wprog")" "$(figure startup_ms "$wcontrols")")" "≤ 1.1"
+
+row "Windows program under Wine: \`Button1Click\` on 100,000 digits until painted (one round)" \
+    "$(awk '/visible part/ { print $(NF - 1) }' <<<"$long_press") ms" \
+    "$(awk '/whole line/ { print $(NF - 1) }' <<<"$long_press") ms, the labels given the whole line" \
+    "–" "–"
 
 # --- figures of the bench_* programs ---------------------------------------------------------
 row "Idle CPU, 20 hidden pickers in-process against a 1 ms timer (\`bench_idle_cpu\`)" "–" \

@@ -4,50 +4,15 @@
 #include "Unit3.h"
 #include "appearance.h"
 #include "enter_clicks.h"
-#include "memo_lines.h"
-#include "picker_pointer.h"
 #include "pointer_events.h"
 #include "shared_timer.h"
-#include "ui_Unit3.h"
 
 #include <QCloseEvent>
-#include <QScrollBar>
-
-namespace {
-
-// Shared by every picker window for the whole run.
-tamrik::ArrayState arrayState;
-tamrik::PickerPointer pointer;
-
-// Where the picker stands relative to the main window's outer top-left corner.
-const QPoint kOffset(205, 70);
-
-} // namespace
-
-void resetUnit1ForTests() {
-    arrayState = {};
-    pointer = {};
-}
-
-tamrik::ArrayState arrayStateForTests() {
-    return arrayState;
-}
-
-void appendArrayElement(const QString& element) {
-    QPlainTextEdit* memo = Form3->ui->Memo3;
-    // Like appendPlainText: a view scrolled to the end follows the growing array.
-    QScrollBar* bar = memo->verticalScrollBar();
-    const bool atEnd = bar->value() >= bar->maximum();
-    MemoLines lines(memo);
-    tamrik::appendElement(arrayState, lines, element.toStdU32String());
-    if (atEnd)
-        bar->setValue(bar->maximum());
-    Form3->ui->Button4->setEnabled(true);
-}
 
 TForm1::TForm1(QWidget* owner)
     // A tool window of the main window: no taskbar button, always in front of its owner.
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm1>()) {
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm1>()),
+      behaviour_(*this, Form3->behaviour()) {
     applyWindowStyle(this, "TForm1");
     ui->setupUi(this);
     applyControlStyles(this, "TForm1");
@@ -76,58 +41,41 @@ TForm1::TForm1(QWidget* owner)
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    place();
-    tamrik::headerReset(arrayState);
+    behaviour_.FormCreate();
 }
-
-// Runs every millisecond in every picker ever opened, so it only compares two positions and
-// counts the blocks of Memo3.
 void TForm1::Timer1Timer() {
-    place();
-    tamrik::rearmCheck(arrayState, MemoLines(Form3->ui->Memo3));
+    behaviour_.Timer1Timer();
 }
-
-void TForm1::place() {
-    const QPoint target = Form3->pos() + kOffset;
-    if (pos() != target)
-        move(target);
-}
-
 void TForm1::Image1MouseMove(int x, int) {
-    pointer.moved(tamrik::Strip::Cathode, x);
+    behaviour_.Image1MouseMove(x);
 }
-
 void TForm1::Image2MouseMove(int x, int) {
-    pointer.moved(tamrik::Strip::Anode, x);
+    behaviour_.Image2MouseMove(x);
 }
-
 void TForm1::Image1Click() {
-    click(tamrik::Strip::Cathode);
+    behaviour_.Image1Click();
 }
-
 void TForm1::Image2Click() {
-    click(tamrik::Strip::Anode);
+    behaviour_.Image2Click();
 }
-
-void TForm1::click(tamrik::Strip strip) {
-    const int field = pointer.clickedField(strip);
-    if (field == 0)
-        return;
-    const std::string_view name = tamrik::fieldBox(strip, field);
-    const auto* box = Form3->findChild<QLineEdit*>(
-        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    appendArrayElement(box->text());
-}
-
 void TForm1::Button1Click() {
-    close();
+    behaviour_.Button1Click();
 }
 
-// "Отмена" and any other close (a window manager's close key) end the same way, so Button2
-// never stays disabled with no picker to be seen.
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
+    behaviour_.closing();
+}
+
+behaviour::Point TForm1::windowOrigin() const {
+    return {pos().x(), pos().y()};
+}
+void TForm1::moveWindow(behaviour::Point origin) {
+    move(origin.x, origin.y);
+}
+void TForm1::closeWindow() {
+    close();
+}
+void TForm1::hideWindow() {
     hide();
-    Form3->ui->Button2->setEnabled(true);
-    tamrik::endArray(arrayState);
 }

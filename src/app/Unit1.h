@@ -1,14 +1,12 @@
 #pragma once
 
-#include "array_text.h"
-#include "picker_pointer.h"
+#include "element_picker.h"
 
 #include <QWidget>
 
 #include <memory>
 
 class QCloseEvent;
-class QString;
 class SharedTimer;
 
 namespace Ui {
@@ -19,7 +17,7 @@ class TForm1;
 // code panel, whose two strips append the codes of the main window's boxes to the array text
 // in Memo3. A new one is made at each opening; a closed one is only hidden, and its timer keeps
 // it placed and keeps watching for an emptied Memo3 until the main window goes.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private behaviour::PickerView {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner);
@@ -43,17 +41,10 @@ public:
     SharedTimer* Timer1;
 
 private:
-    void place();
-    void click(tamrik::Strip strip);
+    behaviour::Point windowOrigin() const override;
+    void moveWindow(behaviour::Point origin) override;
+    void closeWindow() override;
+    void hideWindow() override;
+
+    behaviour::ElementPicker behaviour_;
 };
-
-// Appends one element to the array in the main window's Memo3 and enables its Button4: what a
-// click on a field does with the text of its code box.
-void appendArrayElement(const QString& element);
-
-// The array state shared by all picker windows, for the tests to look at.
-tamrik::ArrayState arrayStateForTests();
-
-// Puts the unit's module-level state back to its start values. Tests only: the program keeps
-// its state for the whole run.
-void resetUnit1ForTests();

@@ -2,7 +2,6 @@
 #include "ui_Unit2.h"
 
 #include "appearance.h"
-#include "contact.h"
 #include "enter_clicks.h"
 #include "platform.h"
 #include "pointer_events.h"
@@ -34,13 +33,19 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm2>
 TForm2::~TForm2() = default;
 
 void TForm2::Button1Click() {
-    // A plain window's close only hides it; the owner deletes it at the end of the program.
+    behaviour_.Button1Click();
+}
+void TForm2::Label3Click() {
+    behaviour_.Label3Click();
+}
+
+// A plain window's close only hides it; the owner deletes it at the end of the program.
+void TForm2::closeWindow() {
     close();
 }
 
-void TForm2::Label3Click() {
+void TForm2::openMailLink(const std::string& link) {
     // The shell's parent is the program's window (the main window), not this one.
     QWidget* parent = parentWidget() ? parentWidget()->window() : this;
-    platform::services().openMailLink(static_cast<std::intptr_t>(parent->winId()),
-                                      tamrik::contactMailLink());
+    platform::services().openMailLink(static_cast<std::intptr_t>(parent->winId()), link);
 }

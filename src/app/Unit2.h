@@ -1,5 +1,7 @@
 #pragma once
 
+#include "about_window.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -11,7 +13,7 @@ class TForm2;
 // The About window: the program's name, a picture, a credit line and the contact mail link.
 // Owned by the main window, which creates a new one at every click on its thumbnail; closing
 // one only hides it.
-class TForm2 : public QWidget {
+class TForm2 : public QWidget, private behaviour::AboutView {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* owner);
@@ -23,4 +25,10 @@ public slots:
 
 public:
     std::unique_ptr<Ui::TForm2> ui;
+
+private:
+    void closeWindow() override;
+    void openMailLink(const std::string& link) override;
+
+    behaviour::AboutWindow behaviour_{*this};
 };

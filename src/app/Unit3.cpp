@@ -5,58 +5,19 @@
 #include "Unit2.h"
 
 #include "appearance.h"
-#include "array_inverter.h"
-#include "code_boxes.h"
 #include "digit_pictures.h"
 #include "enter_clicks.h"
-#include "memo_lines.h"
-#include "number_inverter.h"
 #include "platform.h"
 #include "pointer_events.h"
-#include "segment_editor.h"
 
 #include <QCloseEvent>
 #include <QTimer>
 
+#include <stdexcept>
+
+using behaviour::Control;
+
 TForm3* Form3 = nullptr;
-
-namespace {
-
-// The segment state: the lit segments' weights and the pointer position recorded over Image1.
-tamrik::SegmentEditor segments;
-
-QString fromCore(const std::u32string& text) {
-    return QString::fromStdU32String(text);
-}
-
-QLabel* litPicture(const Ui::TForm3& ui, tamrik::Segment s) {
-    QLabel* const pictures[] = {ui.A, ui.B, ui.C, ui.D, ui.E, ui.F, ui.G, ui.H};
-    return pictures[tamrik::index(s)];
-}
-
-// The lit pictures are hidden at start, so each is loaded when first shown: the window's first
-// paint does not wait for eight pictures it does not show.
-void showLit(const Ui::TForm3& ui, tamrik::Segment s) {
-    QLabel* picture = litPicture(ui, s);
-    if (picture->pixmap().isNull()) {
-        picture->setPixmap(litSegmentPicture(s, picture->devicePixelRatioF()));
-        picture->adjustSize(); // H sizes itself to its picture
-    }
-    picture->show();
-}
-
-// A click on a lit picture: the segment goes dark.
-void darken(TForm3& form, tamrik::Segment s) {
-    litPicture(*form.ui, s)->hide();
-    form.requestRefresh();
-    segments.darken(s);
-}
-
-} // namespace
-
-void resetUnit3ForTests() {
-    segments = {};
-}
 
 TForm3::TForm3(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm3>()) {
     Form3 = this;
@@ -67,6 +28,15 @@ TForm3::TForm3(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm3>
                    Qt::WindowCloseButtonHint);
     applyControlStyles(this, "TForm3");
     clickButtonsOnEnter(this);
+
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const std::string_view name = behaviour::uiName(static_cast<Control>(i));
+        controls_[i] = findChild<QWidget*>(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        if (!controls_[i])
+            throw std::logic_error("no control " + std::string(name) + " in TForm3");
+    }
+    arrayLines_ = std::make_unique<MemoLines>(ui->Memo3);
 
     connectInverters();
     connectSegmentPicker();
@@ -104,7 +74,7 @@ void TForm3::connectSegmentPicker() {
         {tamrik::Segment::G, &TForm3::GClick}, {tamrik::Segment::H, &TForm3::HClick},
     };
     for (const auto& [segment, handler] : litClicks) {
-        QLabel* picture = litPicture(*ui, segment);
+        QWidget* picture = controls_[behaviour::index(behaviour::litPicture(segment))];
         picture->setAutoFillBackground(false);
         connect(PointerEvents::watch(picture), &PointerEvents::clicked, this, handler);
     }
@@ -130,99 +100,133 @@ void TForm3::closeEvent(QCloseEvent* event) {
 }
 
 void TForm3::FormCreate() {
-    platform::services().activateKeyboardLayout(platform::kLayoutEnglishUS);
+    behaviour_.FormCreate();
 }
-
 void TForm3::FormClose() {
-    platform::services().activateKeyboardLayout(platform::kLayoutRussian);
+    behaviour_.FormClose();
 }
-
 void TForm3::requestRefresh() {
-    if (!Timer1->isActive())
-        Timer1->start();
+    behaviour_.requestRefresh();
 }
-
 void TForm3::Image1MouseMove(int x, int y) {
-    segments.pointerMoved(x, y);
+    behaviour_.Image1MouseMove(x, y);
 }
-
 void TForm3::Image1Click() {
-    requestRefresh();
-    for (tamrik::Segment s : segments.lightAtPointer())
-        showLit(*ui, s);
+    behaviour_.Image1Click();
 }
-
 void TForm3::AClick() {
-    darken(*this, tamrik::Segment::A);
+    behaviour_.litPictureClick(tamrik::Segment::A);
 }
 void TForm3::BClick() {
-    darken(*this, tamrik::Segment::B);
+    behaviour_.litPictureClick(tamrik::Segment::B);
 }
 void TForm3::CClick() {
-    darken(*this, tamrik::Segment::C);
+    behaviour_.litPictureClick(tamrik::Segment::C);
 }
 void TForm3::DClick() {
-    darken(*this, tamrik::Segment::D);
+    behaviour_.litPictureClick(tamrik::Segment::D);
 }
 void TForm3::EClick() {
-    darken(*this, tamrik::Segment::E);
+    behaviour_.litPictureClick(tamrik::Segment::E);
 }
 void TForm3::FClick() {
-    darken(*this, tamrik::Segment::F);
+    behaviour_.litPictureClick(tamrik::Segment::F);
 }
 void TForm3::GClick() {
-    darken(*this, tamrik::Segment::G);
+    behaviour_.litPictureClick(tamrik::Segment::G);
 }
 void TForm3::HClick() {
-    darken(*this, tamrik::Segment::H);
+    behaviour_.litPictureClick(tamrik::Segment::H);
+}
+void TForm3::Timer1Timer() {
+    behaviour_.Timer1Timer();
+}
+void TForm3::Button1Click() {
+    behaviour_.Button1Click();
+}
+void TForm3::Memo1Click() {
+    behaviour_.Memo1Click();
+}
+void TForm3::Memo2Click() {
+    behaviour_.Memo2Click();
+}
+void TForm3::Image2Click() {
+    behaviour_.Image2Click();
+}
+void TForm3::Button2Click() {
+    behaviour_.Button2Click();
+}
+void TForm3::Button4Click() {
+    behaviour_.Button4Click();
 }
 
-void TForm3::Timer1Timer() {
-    const tamrik::CodeTexts codes = segments.texts();
-    for (const auto& [box, text] : tamrik::codeBoxTexts(codes))
-        findChild<QLineEdit*>(QLatin1String(box.data(), static_cast<qsizetype>(box.size())))
-            ->setText(fromCore(*text));
+// The view: the behaviour layer's roles on this window's widgets.
+
+std::u32string TForm3::controlText(Control c) const {
+    QWidget* w = controls_[behaviour::index(c)];
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text().toStdU32String();
+    return qobject_cast<QPlainTextEdit*>(w)->toPlainText().toStdU32String();
+}
+
+void TForm3::setControlText(Control c, const std::u32string& text) {
+    QWidget* w = controls_[behaviour::index(c)];
+    const QString qtext = QString::fromStdU32String(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(qtext);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(qtext);
+        label->adjustSize();
+    } else {
+        qobject_cast<QPlainTextEdit*>(w)->setPlainText(qtext);
+    }
+}
+
+void TForm3::enableControl(Control c, bool enabled) {
+    controls_[behaviour::index(c)]->setEnabled(enabled);
+}
+
+// The lit pictures are hidden at start, so each is loaded when first shown: the window's first
+// paint does not wait for eight pictures it does not show.
+void TForm3::showControl(Control c, bool shown) {
+    QWidget* w = controls_[behaviour::index(c)];
+    const std::optional<tamrik::Segment> segment = behaviour::litSegment(c);
+    auto* picture = qobject_cast<QLabel*>(w);
+    if (shown && segment && picture && picture->pixmap().isNull()) {
+        picture->setPixmap(litSegmentPicture(*segment, picture->devicePixelRatioF()));
+        picture->adjustSize(); // H sizes itself to its picture
+    }
+    w->setVisible(shown);
+}
+
+tamrik::LineList& TForm3::arrayLines() {
+    return *arrayLines_;
+}
+
+bool TForm3::refreshTimerRunning() const {
+    return Timer1->isActive();
+}
+void TForm3::startRefreshTimer() {
+    Timer1->start();
+}
+void TForm3::stopRefreshTimer() {
     Timer1->stop();
 }
 
-void TForm3::Button1Click() {
-    const tamrik::NumberInversion result = tamrik::invertNumber(ui->Edit1->text().toStdU32String());
-    ui->Label4->setText(fromCore(result.inverted));
-    ui->Label4->adjustSize();
-    ui->Label3->setText(fromCore(result.source));
-    ui->Label3->adjustSize();
-    ui->Edit1->setText(fromCore(result.inverted));
+// Owned by this window, which deletes it at the end; the pickers of earlier openings stay.
+void TForm3::openPicker() {
+    auto* picker = new TForm1(this);
+    picker->show();
 }
-
-void TForm3::Memo1Click() {
-    ui->Memo1->clear();
-}
-
-void TForm3::Memo2Click() {
-    // The whole output goes in with one setPlainText: appending line by line would lay the
-    // memo out again for every line.
-    const std::vector<std::u32string> lines =
-        tamrik::splitLines(ui->Memo1->toPlainText().toStdU32String());
-    ui->Memo2->setPlainText(fromCore(tamrik::invertedArrayText(lines)));
-}
-
-void TForm3::Image2Click() {
-    // A new About window every time, owned by this window, which deletes it at the end.
+void TForm3::openAbout() {
     auto* about = new TForm2(this);
     about->show();
 }
 
-// Opens a new element picker; the pickers of earlier openings stay hidden.
-void TForm3::Button2Click() {
-    auto* picker = new TForm1(this);
-    picker->show();
-    ui->Memo3->setEnabled(true);
-    ui->Button2->setEnabled(false);
+void TForm3::activateKeyboardLayout(const std::string& layoutId) {
+    platform::services().activateKeyboardLayout(layoutId);
 }
 
-// Empties Memo3 and leaves the array state alone: a picker's next tick finds the box empty
-// and ends the array.
-void TForm3::Button4Click() {
-    MemoLines(ui->Memo3).clear();
-    ui->Button4->setEnabled(false);
+behaviour::Point TForm3::windowOrigin() const {
+    return {pos().x(), pos().y()};
 }

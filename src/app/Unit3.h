@@ -1,7 +1,11 @@
 #pragma once
 
+#include "main_window.h"
+#include "memo_lines.h"
+
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QTimer;
@@ -11,8 +15,8 @@ class TForm3;
 }
 
 // The main window: the number and array inverters, the digit picture with its code boxes,
-// and the array text.
-class TForm3 : public QWidget {
+// and the array text. Its handlers forward to the behaviour layer, for which it is the view.
+class TForm3 : public QWidget, private behaviour::MainView {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* owner = nullptr);
@@ -46,6 +50,8 @@ public slots:
     void FormClose();
     void FormCreate();
 
+    behaviour::MainWindow& behaviour() { return behaviour_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -54,15 +60,29 @@ private:
     void connectSegmentPicker();
     void connectArrayBuilder();
 
+    std::u32string controlText(behaviour::Control c) const override;
+    void setControlText(behaviour::Control c, const std::u32string& text) override;
+    void enableControl(behaviour::Control c, bool enabled) override;
+    void showControl(behaviour::Control c, bool shown) override;
+    tamrik::LineList& arrayLines() override;
+    bool refreshTimerRunning() const override;
+    void startRefreshTimer() override;
+    void stopRefreshTimer() override;
+    void openPicker() override;
+    void openAbout() override;
+    void activateKeyboardLayout(const std::string& layoutId) override;
+    behaviour::Point windowOrigin() const override;
+
 public:
     std::unique_ptr<Ui::TForm3> ui;
     QTimer* Timer1;
+
+private:
+    std::array<QWidget*, behaviour::kControlCount> controls_{};
+    std::unique_ptr<MemoLines> arrayLines_;
+    behaviour::MainWindow behaviour_{*this};
 };
 
 // The one main window, set as its construction begins; the picker window reaches the main
-// window's controls through it.
+// window through it.
 extern TForm3* Form3;
-
-// Puts the unit's module-level state back to its start values. Tests only: the program keeps
-// its state for the whole run.
-void resetUnit3ForTests();

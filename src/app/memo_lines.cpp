@@ -3,6 +3,7 @@
 #include "line_spans.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -90,6 +91,9 @@ void MemoLines::clear() {
 
 void MemoLines::beginGroup() {
     if (groupDepth_++ == 0) {
+        // Like appendPlainText: a view scrolled to the end follows the growing text.
+        const QScrollBar* bar = memo_->verticalScrollBar();
+        followEnd_ = bar->value() >= bar->maximum();
         group_ = QTextCursor(memo_->document());
         group_.beginEditBlock();
     }
@@ -99,5 +103,7 @@ void MemoLines::endGroup() {
     if (groupDepth_ > 0 && --groupDepth_ == 0) {
         group_.endEditBlock();
         group_ = QTextCursor();
+        if (followEnd_)
+            memo_->verticalScrollBar()->setValue(memo_->verticalScrollBar()->maximum());
     }
 }

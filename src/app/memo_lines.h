@@ -10,7 +10,8 @@ class QPlainTextEdit;
 // empty text has no lines, and a line break at the very end begins no further line (the empty
 // block after it is not counted). Every operation reaches its block through the document's
 // block index, so its cost does not grow with the text, and none copies the whole text.
-// A group is one edit block: the widget lays itself out once, and one undo step takes it back.
+// A group is one edit block: the widget lays itself out once, and one undo step takes it back;
+// a view that was scrolled to the end before it stays at the end after it.
 class MemoLines : public tamrik::LineList {
 public:
     explicit MemoLines(QPlainTextEdit* memo);
@@ -31,4 +32,5 @@ private:
     QPlainTextEdit* memo_;
     QTextCursor group_;
     int groupDepth_ = 0;
+    bool followEnd_ = false;
 };

@@ -6,8 +6,8 @@ namespace tamrik {
 
 // What one press of the number inverter shows.
 struct NumberInversion {
-    std::u32string source;   // Label3: the number as entered
-    std::u32string inverted; // Label4, and the new text of Edit1
+    std::u32string source;   // the number as entered
+    std::u32string inverted; // its bitwise inverse, which also replaces the entry
 
     bool operator==(const NumberInversion&) const = default;
 };

@@ -24,12 +24,9 @@ int PickerPointer::clickedField(Strip strip) const {
     return fieldAt(strip == Strip::Cathode ? image1X : image2X);
 }
 
-std::string_view fieldBox(Strip strip, int field) {
-    static constexpr std::array<std::string_view, 4> kCathode = {"Edit2", "Edit6", "Edit4",
-                                                                 "Edit8"};
-    static constexpr std::array<std::string_view, 4> kAnode = {"Edit3", "Edit7", "Edit5", "Edit9"};
-    const auto& boxes = strip == Strip::Cathode ? kCathode : kAnode;
-    return boxes.at(static_cast<std::size_t>(field - 1));
+CodeKind fieldCode(Strip strip, int field) {
+    return {strip == Strip::Cathode ? Polarity::Cathode : Polarity::Anode,
+            field <= 2 ? BitOrder::A7 : BitOrder::A0, field % 2 == 1 ? Base::Binary : Base::Hex};
 }
 
 } // namespace tamrik

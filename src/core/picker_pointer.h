@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string_view>
+#include "code_kinds.h"
 
 namespace tamrik {
 
@@ -21,8 +20,8 @@ struct PickerPointer {
     int clickedField(Strip strip) const;
 };
 
-// The main window's code box whose text field 1 to 4 of a strip appends: the binary and
-// hexadecimal codes with A in bit 7, then with A in bit 0.
-std::string_view fieldBox(Strip strip, int field);
+// The code whose text field 1 to 4 of a strip appends: the strip's polarity, binary and
+// hexadecimal with A in bit 7, then with A in bit 0.
+CodeKind fieldCode(Strip strip, int field);
 
 } // namespace tamrik

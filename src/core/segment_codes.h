@@ -7,9 +7,8 @@
 
 namespace tamrik {
 
-// The eight read-out texts, in the order the window writes its boxes:
-// Edit2 .. Edit9 = cathode A7 bin, anode A7 bin, cathode A0 bin, anode A0 bin,
-//                  cathode A7 hex, anode A7 hex, cathode A0 hex, anode A0 hex.
+// The eight read-out texts: cathode A7 bin, anode A7 bin, cathode A0 bin, anode A0 bin,
+// cathode A7 hex, anode A7 hex, cathode A0 hex, anode A0 hex (code_kinds.h names them).
 struct CodeTexts {
     std::u32string cathodeA7Bin, anodeA7Bin, cathodeA0Bin, anodeA0Bin;
     std::u32string cathodeA7Hex, anodeA7Hex, cathodeA0Hex, anodeA0Hex;

@@ -1,9 +1,7 @@
 #include "Unit2.h"
 
-#include "Unit2_layout.h"
 #include "Unit3.h"
 
-#include "contact.h"
 #include "platform.h"
 
 #include <cstdint>
@@ -18,9 +16,7 @@ constexpr DWORD kFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME
 // Owned by the main window: no taskbar button, hidden and shown with it.
 TForm2::TForm2(HWND owner)
     : Form(win32::Unit2_layout::kWindow, kFrame, WS_EX_TOPMOST, owner),
-      Label1(control<win32::Label>("Label1")), Image1(control<win32::Picture>("Image1")),
-      Button1(control<win32::Button>("Button1")), Label2(control<win32::Label>("Label2")),
-      Label3(control<win32::Label>("Label3")), Label4(control<win32::Label>("Label4")) {
+      Controls(static_cast<const win32::Form&>(*this)) {
     Button1.onClick = [this] { Button1Click(); };
     Label3.onClick = [this] { Label3Click(); };
     // Every About window appears at the same place, centred on the desktop.
@@ -28,12 +24,18 @@ TForm2::TForm2(HWND owner)
 }
 
 void TForm2::Button1Click() {
-    // Closing only hides it; the main window destroys it at the end of the program.
+    behaviour_.Button1Click();
+}
+void TForm2::Label3Click() {
+    behaviour_.Label3Click();
+}
+
+// Closing only hides it; the main window destroys it at the end of the program.
+void TForm2::closeWindow() {
     setVisible(false);
 }
 
-void TForm2::Label3Click() {
+void TForm2::openMailLink(const std::string& link) {
     // The shell's parent is the program's window (the main window), not this one.
-    platform::services().openMailLink(reinterpret_cast<std::intptr_t>(Form3->hwnd()),
-                                      tamrik::contactMailLink());
+    platform::services().openMailLink(reinterpret_cast<std::intptr_t>(Form3->hwnd()), link);
 }

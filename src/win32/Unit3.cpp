@@ -2,45 +2,21 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "Unit3_layout.h"
 
-#include "array_inverter.h"
-#include "code_boxes.h"
-#include "memo_lines.h"
-#include "number_inverter.h"
 #include "pictures.h"
 #include "platform.h"
-#include "segment_editor.h"
 #include "wide_text.h"
 
 #include <string>
+
+using behaviour::Control;
 
 TForm3* Form3 = nullptr;
 
 namespace {
 
-// The segment state and the pointer position recorded over the digit picture.
-tamrik::SegmentEditor segments;
-
 constexpr UINT kTimer1Interval = 100;
 constexpr DWORD kFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
-
-TForm3* registered(TForm3* form) {
-    Form3 = form;
-    return form;
-}
-
-win32::Picture& litPicture(TForm3& form, tamrik::Segment s) {
-    win32::Picture* const pictures[] = {&form.A, &form.B, &form.C, &form.D,
-                                        &form.E, &form.F, &form.G, &form.H};
-    return *pictures[tamrik::index(s)];
-}
-
-void darken(TForm3& form, tamrik::Segment s) {
-    litPicture(form, s).setVisible(false);
-    form.requestRefresh();
-    segments.darken(s);
-}
 
 std::string litPictureFile(tamrik::Segment s) {
     return std::string("digit/") + tamrik::letter(s) + ".png";
@@ -48,27 +24,13 @@ std::string litPictureFile(tamrik::Segment s) {
 
 } // namespace
 
-// Form3 is set before the window's construction begins, as the picker expects.
 TForm3::TForm3()
-    : Form((registered(this), win32::Unit3_layout::kWindow), kFrame, 0, nullptr),
-      Panel1(control<win32::Panel>("Panel1")), Edit1(control<win32::EditBox>("Edit1")),
-      Button1(control<win32::Button>("Button1")), Label1(control<win32::Label>("Label1")),
-      Label2(control<win32::Label>("Label2")), Label3(control<win32::Label>("Label3")),
-      Label4(control<win32::Label>("Label4")), Panel2(control<win32::Panel>("Panel2")),
-      Memo1(control<win32::Memo>("Memo1")), Memo2(control<win32::Memo>("Memo2")),
-      Image1(control<win32::Picture>("Image1")), H(control<win32::Picture>("H")),
-      D(control<win32::Picture>("D")), A(control<win32::Picture>("A")),
-      B(control<win32::Picture>("B")), F(control<win32::Picture>("F")),
-      E(control<win32::Picture>("E")), G(control<win32::Picture>("G")),
-      C(control<win32::Picture>("C")), Panel3(control<win32::Panel>("Panel3")),
-      Edit2(control<win32::EditBox>("Edit2")), Edit3(control<win32::EditBox>("Edit3")),
-      Label5(control<win32::Label>("Label5")), Label6(control<win32::Label>("Label6")),
-      Timer1(hwnd(), kTimer1Interval), Edit4(control<win32::EditBox>("Edit4")),
-      Edit5(control<win32::EditBox>("Edit5")), Edit6(control<win32::EditBox>("Edit6")),
-      Edit7(control<win32::EditBox>("Edit7")), Edit8(control<win32::EditBox>("Edit8")),
-      Edit9(control<win32::EditBox>("Edit9")), Button2(control<win32::Button>("Button2")),
-      Button4(control<win32::Button>("Button4")), Memo3(control<win32::Memo>("Memo3")),
-      Image2(control<win32::Picture>("Image2")) {
+    : Form(win32::Unit3_layout::kWindow, kFrame, 0, nullptr),
+      Controls(static_cast<const win32::Form&>(*this)), Timer1(hwnd(), kTimer1Interval),
+      arrayLines_(Memo3) {
+    Form3 = this;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        controls_[i] = &control(behaviour::uiName(static_cast<Control>(i)));
     Button1.onClick = [this] { Button1Click(); };
     Memo1.onClick = [this] { Memo1Click(); };
     Memo2.onClick = [this] { Memo2Click(); };
@@ -85,7 +47,8 @@ TForm3::TForm3()
         {tamrik::Segment::G, &TForm3::GClick}, {tamrik::Segment::H, &TForm3::HClick},
     };
     for (const auto& [segment, handler] : litClicks) {
-        win32::Picture& picture = litPicture(*this, segment);
+        auto& picture = static_cast<win32::Picture&>(
+            *controls_[behaviour::index(behaviour::litPicture(segment))]);
         picture.setBitmap(win32::loadPicture(litPictureFile(segment)));
         picture.onClick = [this, handler = handler] { (this->*handler)(); };
     }
@@ -117,93 +80,124 @@ void TForm3::onClose() {
 }
 
 void TForm3::FormCreate() {
-    platform::services().activateKeyboardLayout(platform::kLayoutEnglishUS);
+    behaviour_.FormCreate();
 }
-
 void TForm3::FormClose() {
-    platform::services().activateKeyboardLayout(platform::kLayoutRussian);
+    behaviour_.FormClose();
 }
-
 void TForm3::requestRefresh() {
-    Timer1.setEnabled(true);
+    behaviour_.requestRefresh();
 }
-
 void TForm3::Image1MouseMove(int x, int y) {
-    segments.pointerMoved(x, y);
+    behaviour_.Image1MouseMove(x, y);
 }
-
 void TForm3::Image1Click() {
-    requestRefresh();
-    for (tamrik::Segment s : segments.lightAtPointer())
-        litPicture(*this, s).setVisible(true);
+    behaviour_.Image1Click();
 }
-
 void TForm3::AClick() {
-    darken(*this, tamrik::Segment::A);
+    behaviour_.litPictureClick(tamrik::Segment::A);
 }
 void TForm3::BClick() {
-    darken(*this, tamrik::Segment::B);
+    behaviour_.litPictureClick(tamrik::Segment::B);
 }
 void TForm3::CClick() {
-    darken(*this, tamrik::Segment::C);
+    behaviour_.litPictureClick(tamrik::Segment::C);
 }
 void TForm3::DClick() {
-    darken(*this, tamrik::Segment::D);
+    behaviour_.litPictureClick(tamrik::Segment::D);
 }
 void TForm3::EClick() {
-    darken(*this, tamrik::Segment::E);
+    behaviour_.litPictureClick(tamrik::Segment::E);
 }
 void TForm3::FClick() {
-    darken(*this, tamrik::Segment::F);
+    behaviour_.litPictureClick(tamrik::Segment::F);
 }
 void TForm3::GClick() {
-    darken(*this, tamrik::Segment::G);
+    behaviour_.litPictureClick(tamrik::Segment::G);
 }
 void TForm3::HClick() {
-    darken(*this, tamrik::Segment::H);
+    behaviour_.litPictureClick(tamrik::Segment::H);
+}
+void TForm3::Timer1Timer() {
+    behaviour_.Timer1Timer();
+}
+void TForm3::Button1Click() {
+    behaviour_.Button1Click();
+}
+void TForm3::Memo1Click() {
+    behaviour_.Memo1Click();
+}
+void TForm3::Memo2Click() {
+    behaviour_.Memo2Click();
+}
+void TForm3::Image2Click() {
+    behaviour_.Image2Click();
+}
+void TForm3::Button2Click() {
+    behaviour_.Button2Click();
+}
+void TForm3::Button4Click() {
+    behaviour_.Button4Click();
 }
 
-void TForm3::Timer1Timer() {
-    const tamrik::CodeTexts codes = segments.texts();
-    for (const auto& [box, text] : tamrik::codeBoxTexts(codes))
-        control<win32::EditBox>(box).setText(*text);
+// The view: the behaviour layer's roles on this window's controls.
+
+std::u32string TForm3::controlText(Control c) const {
+    win32::Window* w = controls_[behaviour::index(c)];
+    if (auto* edit = dynamic_cast<win32::EditBox*>(w))
+        return edit->text();
+    return win32::fromWide(dynamic_cast<win32::Memo&>(*w).wideText());
+}
+
+void TForm3::setControlText(Control c, const std::u32string& text) {
+    win32::Window* w = controls_[behaviour::index(c)];
+    if (auto* edit = dynamic_cast<win32::EditBox*>(w))
+        edit->setText(text);
+    else if (auto* label = dynamic_cast<win32::Label*>(w))
+        label->setText(text);
+    else // a memo's whole text goes in with one SetWindowTextW
+        dynamic_cast<win32::Memo&>(*w).setText(text);
+}
+
+void TForm3::enableControl(Control c, bool enabled) {
+    controls_[behaviour::index(c)]->setEnabled(enabled);
+}
+
+void TForm3::showControl(Control c, bool shown) {
+    controls_[behaviour::index(c)]->setVisible(shown);
+}
+
+tamrik::LineList& TForm3::arrayLines() {
+    return arrayLines_;
+}
+
+bool TForm3::refreshTimerRunning() const {
+    return Timer1.isEnabled();
+}
+void TForm3::startRefreshTimer() {
+    Timer1.setEnabled(true);
+}
+void TForm3::stopRefreshTimer() {
     Timer1.setEnabled(false);
 }
 
-void TForm3::Button1Click() {
-    const tamrik::NumberInversion result = tamrik::invertNumber(Edit1.text());
-    Label4.setText(result.inverted);
-    Label3.setText(result.source);
-    Edit1.setText(result.inverted);
+// This window keeps the windows it opens, hidden after closing, to the end; the pickers of
+// earlier openings stay.
+void TForm3::openPicker() {
+    secondary_.push_back(std::make_unique<TForm1>(hwnd()));
+    secondary_.back()->show();
 }
-
-void TForm3::Memo1Click() {
-    Memo1.setText({});
-}
-
-void TForm3::Memo2Click() {
-    // The whole output goes in with one SetWindowTextW.
-    const std::vector<std::u32string> lines = tamrik::splitLines(win32::fromWide(Memo1.wideText()));
-    Memo2.setText(tamrik::invertedArrayText(lines));
-}
-
-void TForm3::Image2Click() {
-    // A new About window every time; this window keeps it, hidden after closing, to the end.
+void TForm3::openAbout() {
     secondary_.push_back(std::make_unique<TForm2>(hwnd()));
     secondary_.back()->show();
 }
 
-// Opens a new element picker; the pickers of earlier openings stay hidden.
-void TForm3::Button2Click() {
-    secondary_.push_back(std::make_unique<TForm1>(hwnd()));
-    secondary_.back()->show();
-    Memo3.setEnabled(true);
-    Button2.setEnabled(false);
+void TForm3::activateKeyboardLayout(const std::string& layoutId) {
+    platform::services().activateKeyboardLayout(layoutId);
 }
 
-// Empties Memo3 and leaves the array state alone: a picker's next tick finds the box empty
-// and ends the array.
-void TForm3::Button4Click() {
-    win32::MemoLines(Memo3).clear();
-    Button4.setEnabled(false);
+behaviour::Point TForm3::windowOrigin() const {
+    RECT outer{};
+    GetWindowRect(hwnd(), &outer);
+    return {outer.left, outer.top};
 }

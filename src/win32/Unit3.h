@@ -1,13 +1,19 @@
 #pragma once
 
+#include "Unit3_layout.h"
 #include "form.h"
+#include "main_window.h"
+#include "memo_lines.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
 // The main window: the number and array inverters, the digit picture with its code boxes,
-// and the array text.
-class TForm3 : public win32::Form {
+// and the array text. Its handlers forward to the behaviour layer, for which it is the view.
+class TForm3 : public win32::Form,
+               public win32::Unit3_layout::Controls,
+               private behaviour::MainView {
 public:
     TForm3();
     ~TForm3() override;
@@ -39,51 +45,36 @@ public:
     void FormClose();
     void FormCreate();
 
-    win32::Panel& Panel1;
-    win32::EditBox& Edit1;
-    win32::Button& Button1;
-    win32::Label& Label1;
-    win32::Label& Label2;
-    win32::Label& Label3;
-    win32::Label& Label4;
-    win32::Panel& Panel2;
-    win32::Memo& Memo1;
-    win32::Memo& Memo2;
-    win32::Picture& Image1;
-    win32::Picture& H;
-    win32::Picture& D;
-    win32::Picture& A;
-    win32::Picture& B;
-    win32::Picture& F;
-    win32::Picture& E;
-    win32::Picture& G;
-    win32::Picture& C;
-    win32::Panel& Panel3;
-    win32::EditBox& Edit2;
-    win32::EditBox& Edit3;
-    win32::Label& Label5;
-    win32::Label& Label6;
+    // The layout's controls are members of Unit3_layout::Controls, by their names.
     win32::Timer Timer1;
-    win32::EditBox& Edit4;
-    win32::EditBox& Edit5;
-    win32::EditBox& Edit6;
-    win32::EditBox& Edit7;
-    win32::EditBox& Edit8;
-    win32::EditBox& Edit9;
-    win32::Button& Button2;
-    win32::Button& Button4;
-    win32::Memo& Memo3;
-    win32::Picture& Image2;
+
+    behaviour::MainWindow& behaviour() { return behaviour_; }
 
 protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void onClose() override;
 
 private:
+    std::u32string controlText(behaviour::Control c) const override;
+    void setControlText(behaviour::Control c, const std::u32string& text) override;
+    void enableControl(behaviour::Control c, bool enabled) override;
+    void showControl(behaviour::Control c, bool shown) override;
+    tamrik::LineList& arrayLines() override;
+    bool refreshTimerRunning() const override;
+    void startRefreshTimer() override;
+    void stopRefreshTimer() override;
+    void openPicker() override;
+    void openAbout() override;
+    void activateKeyboardLayout(const std::string& layoutId) override;
+    behaviour::Point windowOrigin() const override;
+
+    std::array<win32::Window*, behaviour::kControlCount> controls_{};
+    win32::MemoLines arrayLines_;
     // The About and picker windows opened so far, shown or hidden; destroyed with this one.
     std::vector<std::unique_ptr<win32::Form>> secondary_;
+    behaviour::MainWindow behaviour_{*this};
 };
 
-// The one main window, set as its construction begins; the picker reaches the main window's
-// controls through it.
+// The one main window, set as its construction begins; the picker reaches the main window
+// through it.
 extern TForm3* Form3;

@@ -5,6 +5,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -145,12 +146,39 @@ Label::Label(const CreateArgs& args) : style_(args.style) {
 
 void Label::setText(const std::u32string& text) {
     const std::wstring wide = toWide(text);
-    SetWindowTextW(hwnd(), wide.c_str());
-    const SIZE size =
-        textSize(reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)), wide);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+    // The label takes the size of its whole text, but the STATIC gets only the part of a line
+    // that can show inside the parent, which clips the rest anyway: Wine's STATIC lays out and
+    // paints the whole line at every repaint, however little of it shows.
+    const std::wstring shown = visiblePart(font, wide);
+    SetWindowTextW(hwnd(), shown.c_str());
+    const SIZE size = textSize(font, wide);
     SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+std::wstring Label::visiblePart(HFONT font, const std::wstring& text) const {
+    if (text.find_first_of(L"\r\n\t") != std::wstring::npos)
+        return text; // lines and tab stops: drawn as they are
+    RECT parent{};
+    GetClientRect(GetParent(hwnd()), &parent);
+    POINT origin{0, 0};
+    MapWindowPoints(hwnd(), GetParent(hwnd()), &origin, 1);
+    const int room = static_cast<int>(std::max<LONG>(0, parent.right - origin.x));
+    static HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    int fit = 0;
+    SIZE extent{};
+    GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), room, &fit, nullptr,
+                          &extent);
+    SelectObject(dc, old);
+    // One character more than fits whole: the one the parent's edge cuts. A surrogate pair
+    // stays whole.
+    std::size_t keep = std::min(text.size(), static_cast<std::size_t>(fit) + 1);
+    if (keep < text.size() && IS_HIGH_SURROGATE(text[keep - 1]))
+        ++keep;
+    return text.substr(0, keep);
 }
 
 LRESULT Label::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -241,6 +269,15 @@ LRESULT Memo::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (reinterpret_cast<HWND>(lParam) != hwnd())
             pressed_ = false;
         break;
+    case WM_GETDLGCODE: {
+        // Tab and Shift+Tab leave a memo as they leave every other control. A multi-line EDIT
+        // asks for every key, and Wine's then neither moves the focus nor types the tab.
+        LRESULT code = Window::onMessage(message, wParam, lParam);
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && (key->message == WM_KEYDOWN || key->message == WM_CHAR) && key->wParam == VK_TAB)
+            code &= ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTALLKEYS);
+        return code;
+    }
     default:
         break;
     }

@@ -53,6 +53,8 @@ protected:
     HBRUSH onControlColor(HDC dc) override;
 
 private:
+    // The part of a one-line text that can show inside the parent from where the label stands.
+    std::wstring visiblePart(HFONT font, const std::wstring& text) const;
     const tamrik::ControlStyle* style_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace win32 {
 
@@ -99,10 +100,11 @@ void Form::createControls() {
     // Each new child goes to the bottom of its siblings, so creating the controls in stacking
     // order stacks them with no call to move them (each such call is a round trip to the
     // wineserver under Wine).
+    controls_.resize(layout_.controls.size());
     for (std::size_t index : stackingOrder()) {
         const ControlSpec& row = layout_.controls[index];
         CreateArgs args;
-        args.parent = row.parent.empty() ? hwnd() : control<Window>(row.parent).hwnd();
+        args.parent = row.parent.empty() ? hwnd() : control(row.parent).hwnd();
         args.id = kFirstControlId + static_cast<int>(index);
         args.x = row.x;
         args.y = row.y;
@@ -119,8 +121,16 @@ void Form::createControls() {
             static_cast<Picture&>(*made).setBitmap(loadPicture(row.picture));
         if (args.style && !args.style->hint.empty())
             hints_.emplace_back(made->hwnd(), args.style->hint);
-        controls_.emplace_back(row.name, std::move(made));
+        controls_[index] = std::move(made);
     }
+}
+
+Window& Form::control(std::string_view name) const {
+    for (std::size_t i = 0; i < layout_.controls.size(); ++i)
+        if (layout_.controls[i].name == name && controls_[i])
+            return *controls_[i];
+    throw std::logic_error("no control " + std::string(name) + " in " +
+                           std::string(layout_.className));
 }
 
 // Windows hit-tests and tabs through siblings in their z-order, top first. The controls that

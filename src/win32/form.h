@@ -4,10 +4,8 @@
 #include "controls.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace win32 {
@@ -19,15 +17,11 @@ class Form : public Window {
 public:
     ~Form() override;
 
-    // The control of that name; throws when the layout has none of that kind.
-    template <typename Control> Control& control(std::string_view name) const {
-        for (const auto& [controlName, window] : controls_)
-            if (controlName == name)
-                if (auto* found = dynamic_cast<Control*>(window.get()))
-                    return *found;
-        throw std::logic_error("no control " + std::string(name) + " of that kind in " +
-                               std::string(layout_.className));
-    }
+    // The control made from row i of the layout (the generated Controls bind by row).
+    Window& controlAt(std::size_t row) const { return *controls_.at(row); }
+    // The control of that name, for names that come from a table rather than the layout;
+    // throws when the layout has none.
+    Window& control(std::string_view name) const;
 
     // Shows the window over its owner, the way every window of the program is first shown.
     void show();
@@ -47,7 +41,7 @@ private:
     void addTooltips();
 
     const WindowLayout& layout_;
-    std::vector<std::pair<std::string_view, std::unique_ptr<Window>>> controls_;
+    std::vector<std::unique_ptr<Window>> controls_;           // by row of the layout
     std::vector<std::pair<HWND, std::u32string_view>> hints_; // tooltips still to make
     HWND tooltip_ = nullptr;
 };

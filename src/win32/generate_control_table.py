@@ -98,10 +98,16 @@ def wide_literal(text):
     return 'L"' + "".join(out) + '"'
 
 
-def controls(parent_widget, parent_name, ui_path, tab_order, promoted, rows):
+# The class of win32/controls.h that makes each kind.
+CLASSES = {"Panel": "Panel", "Label": "Label", "Edit": "EditBox", "Memo": "Memo",
+           "Button": "Button", "Picture": "Picture"}
+
+
+def controls(parent_widget, parent_name, ui_path, tab_order, promoted, rows, typed):
     for widget in parent_widget.findall("widget"):
         name = widget.get("name")
         kind = kind_of(widget, promoted)
+        typed.append((CLASSES[kind], name))
         x, y, w, h = geometry(widget)
         text = text_of(widget, "text")
         if text is None:
@@ -114,7 +120,7 @@ def controls(parent_widget, parent_name, ui_path, tab_order, promoted, rows):
                "true" if flag(widget, "visible", True) else "false",
                "true" if flag(widget, "readOnly", False) else "false",
                picture_file(widget, ui_path)))
-        controls(widget, name, ui_path, tab_order, promoted, rows)
+        controls(widget, name, ui_path, tab_order, promoted, rows, typed)
 
 
 def generate(ui_path):
@@ -124,7 +130,8 @@ def generate(ui_path):
     tab_order = {t.text: i for i, t in enumerate(root.iter("tabstop"))}
     promoted = {c.findtext("class"): c.findtext("extends") for c in root.iter("customwidget")}
     rows = []
-    controls(window, "", ui_path, tab_order, promoted, rows)
+    typed = []
+    controls(window, "", ui_path, tab_order, promoted, rows, typed)
     _, _, width, height = geometry(window)
     title = text_of(window, "windowTitle") or ""
     unit = ui_path.stem
@@ -133,6 +140,8 @@ def generate(ui_path):
         "#pragma once",
         "",
         '#include "control_table.h"',
+        '#include "controls.h"',
+        '#include "form.h"',
         "",
         f"namespace win32::{unit}_layout {{",
         "",
@@ -143,6 +152,17 @@ def generate(ui_path):
         "",
         f'inline constexpr WindowLayout kWindow{{"{class_name}", {wide_literal(title)}, '
         f"{width}, {height}, kControls}};",
+        "",
+        "// The window's controls by name, each of its own kind, bound to the form's control of",
+        "// the same row of kControls.",
+        "struct Controls {",
+        "    explicit Controls(const Form& form)",
+        "        : " + ",\n          ".join(
+            f"{name}(static_cast<{cls}&>(form.controlAt({i})))"
+            for i, (cls, name) in enumerate(typed)) + " {}",
+        "",
+        *(f"    {cls}& {name};" for cls, name in typed),
+        "};",
         "",
         f"}} // namespace win32::{unit}_layout",
         "",

@@ -1,8 +1,6 @@
 #include "app_test_support.h"
 
 void MainWindowTest::init() {
-    resetUnit3ForTests();
-    resetUnit1ForTests();
     recorder = {};
     platform::setServicesForTests(&recorder);
     form = std::make_unique<TForm3>();

@@ -41,8 +41,8 @@ template <typename T = QWidget> T* findControl(QWidget* window, const char* name
 }
 
 // The fixture of the tests that drive the main window: before each test a fresh, shown main
-// window with the units' state back at its start values and the platform double recording what
-// the windows ask for; after it, the window gone. A test class that needs more set-up declares
+// window, which brings the program's state at its start values, and the platform double recording
+// what the windows ask for; after it, the window gone. A test class that needs more set-up declares
 // its own init() or cleanup() and calls these first.
 class MainWindowTest : public QObject {
     Q_OBJECT

@@ -151,7 +151,7 @@ private slots:
         if (box.isEmpty()) {
             QCOMPARE(memo3()->toPlainText(), before);
             QVERIFY(!button4->isEnabled());
-            QCOMPARE(arrayStateForTests().elementCounter, 1);
+            QCOMPARE(form->behaviour().state().array.elementCounter, 1);
         } else {
             const QString text = control<QLineEdit>(box.toLatin1().constData())->text();
             QCOMPARE(memoLines().size(), 4);
@@ -228,7 +228,7 @@ private slots:
         picker->close();
         QVERIFY(picker->isHidden());
         QVERIFY(control("Button2")->isEnabled());
-        QVERIFY(!arrayStateForTests().arrayStarted);
+        QVERIFY(!form->behaviour().state().array.arrayStarted);
     }
 
     void cancelThenNewPickerStartsANewArrayBelow() {
@@ -237,7 +237,7 @@ private slots:
         clickStrip(first, "Image1", 87); // gap
         clickStrip(first, "Image2", 40);
         cancel(first);
-        QVERIFY(!arrayStateForTests().arrayStarted);
+        QVERIFY(!form->behaviour().state().array.arrayStarted);
 
         TForm1* second = openPicker();
         QVERIFY(second != first);
@@ -272,7 +272,7 @@ private slots:
         clickStrip(picker, "Image1", 100);
         if (pickerHidden)
             cancel(picker);
-        QVERIFY(arrayStateForTests().precedingLine != tamrik::kHeaderLine);
+        QVERIFY(form->behaviour().state().array.precedingLine != tamrik::kHeaderLine);
 
         // Stop the clock so that the tick is seen to do the work.
         picker->Timer1->stop();
@@ -286,13 +286,14 @@ private slots:
             QTest::keyClick(memo3(), Qt::Key_Delete);
         }
         QVERIFY(memo3()->toPlainText().isEmpty());
-        QCOMPARE(arrayStateForTests().arrayStarted, !pickerHidden); // Button4 leaves it alone
+        QCOMPARE(form->behaviour().state().array.arrayStarted,
+                 !pickerHidden); // Button4 leaves it alone
 
         QSignalSpy ticks(picker->Timer1, &SharedTimer::timeout);
         picker->Timer1->start();
         QTRY_VERIFY(ticks.count() > 0);
-        QVERIFY(!arrayStateForTests().arrayStarted);
-        QCOMPARE(arrayStateForTests().precedingLine, tamrik::kHeaderLine);
+        QVERIFY(!form->behaviour().state().array.arrayStarted);
+        QCOMPARE(form->behaviour().state().array.precedingLine, tamrik::kHeaderLine);
 
         if (pickerHidden)
             picker = openPicker();

@@ -96,10 +96,14 @@ private slots:
         QSignalSpy ticks(form->Timer1, &QTimer::timeout);
         form->requestRefresh();
         QVERIFY(form->Timer1->isActive());
-        QTest::qWait(60);
+        // Time passes with no event processed, so the timer cannot tick meanwhile: it is still
+        // running with at most 60 ms left (a coarse timer may run 5 % late), and a restarted
+        // one would have about 100 again.
+        QTest::qSleep(40);
         const int remaining = form->Timer1->remainingTime();
-        QVERIFY(remaining < 100);
+        QVERIFY2(remaining >= 0 && remaining <= 65, QByteArray::number(remaining).constData());
         form->requestRefresh();
+        QVERIFY(form->Timer1->isActive());
         QVERIFY(form->Timer1->remainingTime() <= remaining);
         QTRY_COMPARE(ticks.count(), 1);
         QVERIFY(!form->Timer1->isActive());

@@ -61,8 +61,13 @@ private slots:
                  QStringLiteral("Нажмите левой кнопкой мыши для включения сегмента"));
         QCOMPARE(image1->pixmap().deviceIndependentSize(), QSizeF(134, 180));
         QVERIFY(image1->hasMouseTracking());
-        // Pictures drawn for the screen: double resolution where the screen needs it.
-        const qreal ratio = form->devicePixelRatioF() > 1 ? 2 : 1;
+        // Pictures drawn for the screen: double resolution where the screen needs it. The run
+        // with QT_SCALE_FACTOR=2 must get a screen of ratio 2, or it tests nothing new.
+        const qreal screenRatio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                      ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                      : 1.0;
+        QCOMPARE(form->devicePixelRatioF(), screenRatio);
+        const qreal ratio = screenRatio > 1 ? 2 : 1;
         QCOMPARE(image1->pixmap().devicePixelRatio(), ratio);
         for (Segment s : tamrik::kAllSegments) {
             const QByteArray name(1, tamrik::letter(s));

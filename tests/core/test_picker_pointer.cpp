@@ -24,13 +24,22 @@ TEST(PickerPointer, ClickAppendsOnlyAfterAMoveOverAField) {
     EXPECT_FALSE(pointer.pointerOverField);
 }
 
-TEST(PickerPointer, FieldsAppendTheCodeBoxesInStripOrder) {
-    const std::pair<Strip, const char*> expected[] = {{Strip::Cathode, "Edit2 Edit6 Edit4 Edit8"},
-                                                      {Strip::Anode, "Edit3 Edit7 Edit5 Edit9"}};
-    for (const auto& [strip, boxes] : expected) {
-        std::string names;
-        for (int field = 1; field <= 4; ++field)
-            names += std::string(tamrik::fieldBox(strip, field)) + (field < 4 ? " " : "");
-        EXPECT_EQ(names, boxes);
-    }
+// Fields 1 to 4: binary and hexadecimal with A in bit 7, then with A in bit 0, each strip with
+// its own polarity.
+TEST(PickerPointer, FieldsAppendTheCodesInStripOrder) {
+    using tamrik::Base;
+    using tamrik::BitOrder;
+    using tamrik::Polarity;
+    const std::pair<Strip, Polarity> strips[] = {{Strip::Cathode, Polarity::Cathode},
+                                                 {Strip::Anode, Polarity::Anode}};
+    const std::pair<BitOrder, Base> fields[] = {{BitOrder::A7, Base::Binary},
+                                                {BitOrder::A7, Base::Hex},
+                                                {BitOrder::A0, Base::Binary},
+                                                {BitOrder::A0, Base::Hex}};
+    for (const auto& [strip, polarity] : strips)
+        for (int field = 1; field <= 4; ++field) {
+            const auto& [order, base] = fields[field - 1];
+            EXPECT_EQ(tamrik::fieldCode(strip, field), (tamrik::CodeKind{polarity, order, base}))
+                << "field " << field;
+        }
 }

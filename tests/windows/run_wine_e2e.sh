@@ -75,7 +75,7 @@ click() { # window, x, y
 }
 read_box() { # window, x, y
     printf "%s" "$marker" | timeout 5 xclip -selection clipboard -i >/dev/null 2>&1
-    wait_for 2 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
+    wait_for 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
     click "$1" "$2" "$3"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     wait_for 3 clipboard_changed || { echo "(nothing copied from ($2, $3))"; return; }
@@ -182,6 +182,73 @@ expect_eq "Memo2 after pasting an array into Memo1" "$(read_box "$main" $memo2)"
         "0b10100100       // 2" "};" "" "Количество" "           элементов: 5" | head -c -1)"
 snapshot wine-inverters "$main"
 
+# --- Tab and Shift+Tab leave each memo in the layout's tab order (Edit1, Button1, Memo1,
+# Memo2, Edit2 ... Edit9, Button2, Button4, Memo3, wrapping) ----------------------------------
+# A click on Memo1 empties it, so it is reached by a click and then typed into. What has the
+# focus after the key is read back: a box by copying all of it, a button by what Space or
+# Enter on it does.
+focus_memo() { # memo
+    case $1 in
+    Memo1) click "$main" $memo1 && xdotool type --delay 20 "$typed" ;;
+    Memo2) click "$main" $memo2 ;;
+    Memo3) click "$main" $memo3 && xdotool key --clearmodifiers ctrl+End ;;
+    esac
+}
+typed=0101
+copy_focused() {
+    printf "%s" "$marker" | timeout 5 xclip -selection clipboard -i >/dev/null 2>&1
+    wait_for 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    wait_for 3 clipboard_changed || { echo "$nothing"; return; }
+    clipboard
+}
+nothing="(nothing copied)"
+focus_memo Memo1
+memo2_text=$(read_box "$main" $memo2) # Memo2 from Memo1's 0101, as each row leaves it
+expect_eq "Memo2 from 0101 typed into Memo1" "$memo2_text" \
+    "$(printf '%s\n' "0010" "" "Количество" "           элементов: 1" | head -c -1)"
+array_text=$(printf '%s\n' "flash char buf[ ] = {" "0x06      ,// 0" "0x06       // 1" "};" | head -c -1)
+edit1_inverted=0b10011 # Edit1 (0b1100) after Button1
+# from, key, what must have the focus, how it reads back, the variable holding what it must read
+keyboard_rows=(
+    "Memo1 Tab Memo2 copy memo2_text"
+    "Memo2 shift+Tab Memo1 copy typed"
+    "Memo1 shift+Tab Button1 space-then-Edit1 edit1_inverted"
+    "Memo2 Tab Edit2 copy edit2_lit"
+    "Memo3 Tab Edit1 copy edit1_inverted"
+    "Memo3 shift+Tab Button4 Return-then-Memo3 nothing"
+)
+edit2_lit=0b01100000
+for row in "${keyboard_rows[@]}"; do
+    read -r from key target how expected <<<"$row"
+    focus_memo "$from"
+    xdotool key --clearmodifiers "$key"
+    case $how in
+    copy) got=$(copy_focused) ;;
+    space-then-Edit1)
+        xdotool key --clearmodifiers space
+        got=$(read_box "$main" $edit1)
+        ;;
+    Return-then-Memo3)
+        xdotool key --clearmodifiers Return
+        click "$main" $memo3
+        got=$(copy_focused)
+        ;;
+    esac
+    expect_eq "$key from $from reaches $target ($how)" "$got" "${!expected}"
+    # The Tab left no tab character in Memo3 (Memo1's is read back by the second row).
+    if [[ $from == Memo3 && $target == Edit1 ]]; then
+        sleep 0.6 # a second click at the same place would be a double click, which keeps the focus
+        focus_memo Memo3
+        expect_eq "Memo3 after Tab from it" "$(copy_focused)" "$array_text"
+    fi
+done
+
+# Enter in an edit box does nothing: no button is a default button.
+click "$main" $edit1
+xdotool key --clearmodifiers Return
+expect_eq "Edit1 after Enter in it" "$(read_box "$main" $edit1)" "$edit1_inverted"
+
 # --- About window, opened by the thumbnail Image2 on Panel3 --------------------------------
 click "$main" $(centre 148 200 312 137 48 40)
 about=$(timeout 10 xdotool search --all --sync --onlyvisible --name '^О программе\.\.\.$' | head -n1)
@@ -192,8 +259,11 @@ expect_eq "About window client area" \
 sleep 0.3
 snapshot wine-about-window "$about"
 xdotool key --clearmodifiers Escape
-sleep 0.3
-shown "$about" || fail "Esc closed the About window"
+# Watched for two seconds, so a late close is seen too.
+for ((t = 0; t < 40; t++)); do
+    shown "$about" || fail "Esc closed the About window ($((t * 50)) ms after the key)"
+    sleep 0.05
+done
 ok "Esc leaves the About window open"
 xdotool key --clearmodifiers Return
 for ((t = 0; t < 100; t++)); do shown "$about" || break; sleep 0.05; done

@@ -204,6 +204,20 @@ TEST_F(WindowsTest, BadInputGivesTheCoresResultThroughTheWindow) {
         form.Button1Click();
         EXPECT_EQ(form.Edit1.text(), tamrik::invertNumber(input).inverted);
     }
+    // The long result's label reaches past the panel, but its STATIC holds only the part that
+    // shows inside it; a short one holds all of it.
+    RECT label{}, panel{};
+    GetWindowRect(form.Label4.hwnd(), &label);
+    MapWindowPoints(nullptr, form.Panel1.hwnd(), reinterpret_cast<POINT*>(&label), 2);
+    GetClientRect(form.Panel1.hwnd(), &panel);
+    EXPECT_GT(label.right, panel.right);
+    const int shown = GetWindowTextLengthW(form.Label4.hwnd());
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 200);
+    form.Edit1.setText(U"0b0101");
+    form.Button1Click();
+    EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(form.Label4.hwnd())),
+              tamrik::invertNumber(U"0b0101").inverted.size());
 
     // A 10 MB paste into Memo1, then a click on Memo2: one output line per input line.
     std::u32string pasted;
