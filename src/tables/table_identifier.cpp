@@ -136,6 +136,29 @@ void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Iden
     }
 }
 
+// Among readings that explain a table equally well, the ones people use come first: the
+// presets, in their list's order, then the rest as found. A preset that ties but fell off a
+// full list takes the place of the last other reading.
+void presetsFirst(const std::vector<int>& codes, const GlyphSet& glyphs, Identification& id) {
+    const std::size_t most = glyphCount(codes, id.best.front(), glyphs);
+    std::vector<Reading> presets;
+    for (std::u32string_view name : kWiringPresets)
+        for (bool anode : {false, true}) {
+            const Reading r{*parseWiring(name).value, anode};
+            const bool listed = std::find(id.best.begin(), id.best.end(), r) != id.best.end();
+            const bool ties = !id.fromDigits && glyphCount(codes, r, glyphs) == most;
+            if ((listed || ties) && std::find(presets.begin(), presets.end(), r) == presets.end())
+                presets.push_back(r);
+        }
+    std::vector<Reading> ordered = presets;
+    for (const Reading& r : id.best)
+        if (std::find(presets.begin(), presets.end(), r) == presets.end())
+            ordered.push_back(r);
+    if (ordered.size() > id.best.size() && ordered.size() > kMaxListedReadings)
+        ordered.resize(std::max(id.best.size(), presets.size()));
+    id.best = std::move(ordered);
+}
+
 UnexplainedValue explain(std::u32string_view text, const TableValue& v, const Reading& r,
                          const Font& font) {
     const SegmentSet lit = decode(r.wiring, withPolarity(v.value, r.anode));
@@ -173,7 +196,7 @@ std::u32string count(std::size_t n) {
 } // namespace
 
 Identification identifyTable(std::u32string_view text, const std::vector<TableValue>& values,
-                             const Font& font) {
+                             const Font& font, const std::optional<Reading>& known) {
     Identification id;
     id.valueCount = values.size();
     std::vector<int> codes;
@@ -184,10 +207,14 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
 
     std::vector<Reading> candidates;
     const auto digits = digitGlyphs(font);
-    for (std::size_t start = 0; start + 10 <= codes.size(); ++start)
+    for (std::size_t start = 0; !known && start + 10 <= codes.size(); ++start)
         for (bool anode : {false, true})
             digitReadings(codes, start, anode, digits, candidates);
-    if (!candidates.empty()) {
+    if (known) {
+        id.fromNames = true;
+        id.best = {*known};
+        id.tiedReadings = 1;
+    } else if (!candidates.empty()) {
         id.fromDigits = true;
         std::size_t most = 0;
         for (const Reading& r : candidates) {
@@ -207,6 +234,8 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
     }
     if (id.best.empty())
         return id;
+    if (!known)
+        presetsFirst(codes, glyphs, id);
 
     const Reading& first = id.best.front();
     id.glyphCount = glyphCount(codes, first, glyphs);
@@ -238,14 +267,16 @@ std::vector<std::u32string> identificationReport(const Identification& id) {
     } else {
         lines.push_back(U"bits 7-0: " + describeReading(id.best.front()));
     }
-    if (!id.fromDigits)
+    if (id.fromNames)
+        lines.push_back(U"read from the #define values of its segment names");
+    else if (!id.fromDigits)
         lines.push_back(U"no run of the digits 0-9: the reading under which most values are "
                         U"glyphs");
     const Reading& first = id.best.front();
     const std::u32string hBit = decimalText(bitOfSegment(first.wiring, Segment::H));
     if (id.decimalPointShown)
         lines.push_back(U"decimal point: bit " + hBit);
-    else if (id.fromDigits)
+    else if (id.fromDigits || id.fromNames)
         lines.push_back(U"decimal point: no value lights it (bit " + hBit +
                         U" is the one left for H)");
     else

@@ -5,6 +5,7 @@
 #include "wiring.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@ struct Identification {
     std::vector<Reading> best;
     std::size_t tiedReadings = 0;
     bool fromDigits = false;
+    bool fromNames = false; // the reading the table's segment names give (namesReading)
     std::size_t valueCount = 0;
     std::size_t glyphCount = 0;                // under best[0]
     bool decimalPointShown = false;            // some value lights H under best[0]
@@ -44,9 +46,10 @@ struct Identification {
 inline constexpr std::size_t kMaxListedReadings = 8;
 
 // Which wiring and polarity the values of a table (as scanTable finds them in text) were
-// written for, glyphs judged by font. A glyph with its decimal point lit is a glyph too.
+// written for, glyphs judged by font. A glyph with its decimal point lit is a glyph too. A
+// reading already known (from a table's segment names) is taken as it is.
 Identification identifyTable(std::u32string_view text, const std::vector<TableValue>& values,
-                             const Font& font);
+                             const Font& font, const std::optional<Reading>& known = std::nullopt);
 
 // "HGFEDCBA (a0, tm1637), common cathode".
 std::u32string describeReading(const Reading& reading);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tamrik {
@@ -29,6 +30,8 @@ struct TableValue {
     Notation notation = Notation::Decimal;
     bool capitalPrefix = false;               // "0B" / "0X"
     LetterCase hexLetters = LetterCase::None; // case of the letters among hex digits, if any
+    bool named = false;      // names the file defines, joined by "|": begin/length span them all
+    char32_t designated = 0; // the character a designator names: ['0'] = or [0x30] =
 
     bool operator==(const TableValue&) const = default;
 };
@@ -42,7 +45,7 @@ struct TableError {
     bool operator==(const TableError&) const = default;
 };
 
-// "line 3: '0x100' is over 255".
+// "line 3: '0x100' is over 255": the token's first line only, at most 60 characters.
 std::u32string describe(const TableError& error);
 
 struct TableScan {
@@ -64,6 +67,15 @@ struct TableScan {
 // count from 1; "\n", "\r\n", a lone "\r", U+2028 and U+2029 each end one. A pure function of
 // the text, for any text.
 TableScan scanTable(std::u32string_view text);
+
+// Names that a file #defines as numbers, and their values.
+using NameValues = std::unordered_map<std::u32string, int>;
+
+// The elements of text[from, to) as scanTable reads a body: braced (commas and braces part
+// elements) or not (line breaks part them too), lines counted from line. With names, an element
+// may also be names joined by "|" (SEG_A | SEG_B), each defined there.
+TableScan scanElements(std::u32string_view text, std::size_t from, std::size_t to, int line,
+                       bool braced, const NameValues* names);
 
 // A single code written in one of the notations, nothing around it.
 Parsed<int> parseCode(std::u32string_view text);

@@ -227,12 +227,15 @@ TEST(Cli, Errors) {
     row("auto with --from-anode", {"convert", "--from", "auto", "--to", "a7", "--from-anode"}, 2,
         "--from auto finds the polarity too; it takes no --from-anode");
     row("auto without digits", {"show", "--wiring", "auto"}, 2,
-        "--wiring auto: no run of the digits 0-9 in the table (80640 readings fit its values "
-        "equally well; identify lists them)",
+        "--wiring auto: no run of the digits 0-9 in the table; 80640 readings fit its values "
+        "equally well: ABCDEFGH (a7), common cathode; ABCDEFGH (a7), common anode; HGFEDCBA (a0, "
+        "tm1637), common cathode; HGFEDCBA (a0, tm1637), common anode; HABCDEFG (max7219), "
+        "common cathode; HABCDEFG (max7219), common anode; HABCDEGF, common cathode; HABCDEGF, "
+        "common anode; and 80632 more",
         "{ 0xFF }"); // an eight with its point, or all dark: every wiring in both polarities
     row("auto with two readings", {"convert", "--from", "auto", "--to", "a7"}, 2,
-        "--from auto: 2 readings explain the digits equally well: HGFEACBD, common cathode; "
-        "HGFEDCBA (a0, tm1637), common cathode",
+        "--from auto: 2 readings explain the digits equally well: HGFEDCBA (a0, tm1637), common "
+        "cathode; HGFEACBD, common cathode",
         "{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x0F, 0x7F, 0x6F}");
     row("identify without values", {"identify"}, 1, "no values found in the table", "{ }");
     row("identify a macro", {"identify"}, 1,
@@ -321,7 +324,8 @@ TEST(Cli, IdentifyAndAutomaticWiring) {
          0,
          "const uint8_t digits[] = {0x7E, 0x30, 0x6D, 0x79, 0x33, 0x5B,\n"
          "  0x5F, 0x70, 0x7F, 0x7B};\n",
-         "tamrik-cli: reading HGFEDCBA (a0, tm1637), common cathode\n"},
+         "tamrik-cli: digits (line 1): read HGFEDCBA (a0, tm1637), common cathode; wrote HABCDEFG "
+         "(max7219), common cathode\n"},
     });
 }
 
