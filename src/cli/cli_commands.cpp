@@ -169,7 +169,7 @@ CommandLine parse(const std::vector<const OptionSpec*>& options,
     std::map<const OptionSpec*, CLI::Option*> added;
     for (const OptionSpec* o : options) {
         if (o->repeatable)
-            added[o] = app.add_option(o->names, line.lists[o])->expected(1)->take_all();
+            added[o] = app.add_option(o->names, line.lists[o])->expected(1)->allow_extra_args(false)->take_all();
         else if (o->value)
             added[o] = app.add_option(o->names, line.values[o])
                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
