@@ -17,6 +17,7 @@
 #include "table_converter.h"
 #include "table_file.h"
 #include "table_identifier.h"
+#include "table_positions.h"
 #include "table_scanner.h"
 #include "utf8.h"
 #include "wiring.h"
@@ -88,6 +89,8 @@ const OptionSpec kTo{"--to", "W", "The wiring to write."};
 const OptionSpec kFromAnode{"--from-anode", nullptr, "The table holds common-anode codes."};
 const OptionSpec kToAnode{"--to-anode", nullptr, "Write common-anode codes."};
 const OptionSpec kToCathode{"--to-cathode", nullptr, "Write common-cathode codes."};
+const OptionSpec kUndrawn{"--undrawn", nullptr,
+                          "List the values that stand for characters the font does not draw."};
 const OptionSpec kTable{"--table", "NAME",
                         "Only the table of this name (or a run's name start); the rest of the "
                         "file stays as it was."};
@@ -112,9 +115,9 @@ const OptionSpec kPositions{"--positions", "LIST",
 // Every option any command takes. A first pass knows them all, so that an option's value is
 // never mistaken for the command; the command's own pass then rejects the ones it does not take.
 const std::vector<const OptionSpec*> kEveryOption = {
-    &kHelp,  &kVersion,  &kWiring, &kAnode, &kFormat,    &kAll,      &kDialect,
-    &kName,  &kNoGlyphs, &kFrom,   &kTo,    &kFromAnode, &kToAnode,  &kToCathode,
-    &kTable, &kFlip,     &kMirror, &kAscii, &kGlyph,     &kPositions};
+    &kHelp,  &kVersion,  &kWiring, &kAnode,  &kFormat,    &kAll,     &kDialect,
+    &kName,  &kNoGlyphs, &kFrom,   &kTo,     &kFromAnode, &kToAnode, &kToCathode,
+    &kTable, &kUndrawn,  &kFlip,   &kMirror, &kAscii,     &kGlyph,   &kPositions};
 
 // What one pass of the parser found: the options given and the arguments, in order.
 struct CommandLine {
@@ -169,7 +172,10 @@ CommandLine parse(const std::vector<const OptionSpec*>& options,
     std::map<const OptionSpec*, CLI::Option*> added;
     for (const OptionSpec* o : options) {
         if (o->repeatable)
-            added[o] = app.add_option(o->names, line.lists[o])->expected(1)->allow_extra_args(false)->take_all();
+            added[o] = app.add_option(o->names, line.lists[o])
+                           ->expected(1)
+                           ->allow_extra_args(false)
+                           ->take_all();
         else if (o->value)
             added[o] = app.add_option(o->names, line.values[o])
                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -474,15 +480,19 @@ Result runIdentify(const CommandLine& p, const std::vector<std::u32string>& args
     std::vector<std::u32string> report;
     bool unexplained = false;
     for (const FoundTable& table : tables) {
-        const Identification id =
-            identifyTable(text, table.scan.values, font, namesReading(table.names));
+        const Identification id = identifyTable(
+            text, table.scan.values, font, namesReading(table.names), namedCharacters(text, table));
         unexplained = unexplained || !id.unexplained.empty();
         if (several && !report.empty())
             report.push_back(U"");
         if (several)
             report.push_back(heading(table));
-        const std::vector<std::u32string> lines = identificationReport(id);
-        report.insert(report.end(), lines.begin(), lines.end());
+        const std::vector<std::u32string> said = identificationReport(id);
+        report.insert(report.end(), said.begin(), said.end());
+        if (p.isSet(kUndrawn)) {
+            const std::vector<std::u32string> undrawn = undrawnReport(id);
+            report.insert(report.end(), undrawn.begin(), undrawn.end());
+        }
     }
     Result result = lines(report);
     if (unexplained)
@@ -557,7 +567,7 @@ const std::vector<Command>& commands() {
          "written for, how many values are glyphs of the font, and every value that is\n"
          "none, with its nearest glyph. Exit 1 when values stay unexplained.",
          "identify [options] [FILE]",
-         {&kGlyph, &kTable},
+         {&kGlyph, &kTable, &kUndrawn},
          {{"FILE", "The table; standard input when left out or -."}},
          0,
          runIdentify},

@@ -1,5 +1,6 @@
 #include "table_identifier.h"
 
+#include "message_text.h"
 #include "table_converter.h"
 #include "text_basics.h"
 
@@ -184,9 +185,72 @@ UnexplainedValue explain(std::u32string_view text, const TableValue& v, const Re
     return u;
 }
 
+// The character as the font knows it: itself, or its other letter case when only that one is
+// drawn.
+char32_t caseOf(const Font& font, char32_t c) {
+    if (font.glyph(c))
+        return c;
+    if (c >= U'a' && c <= U'z')
+        return c - U'a' + U'A';
+    if (c >= U'A' && c <= U'Z')
+        return c - U'A' + U'a';
+    return c;
+}
+
+// Whether the font draws c (figure 0: at all), and then whether as figure (A-G), in either
+// letter case: a table may draw "B" as the 8 or as "b".
+bool drawsAlike(const Font& font, char32_t c, SegmentSet figure) {
+    const auto drawn = [&](char32_t k) {
+        const auto g = font.glyph(k);
+        return g && (figure == 0 || (*g & kFigure) == figure);
+    };
+    char32_t other = c;
+    if (c >= U'a' && c <= U'z')
+        other = c - U'a' + U'A';
+    else if (c >= U'A' && c <= U'Z')
+        other = c - U'A' + U'a';
+    return drawn(c) || drawn(other);
+}
+
+// The font's first character drawn as figure.
+char32_t characterDrawing(const Font& font, SegmentSet figure) {
+    for (char32_t c : font.characters())
+        if ((*font.glyph(c) & kFigure) == figure)
+            return c;
+    return U' ';
+}
+
+// The character each position must be: as named, else by the table's shape.
+std::vector<char32_t> expectedCharacters(std::size_t count, std::optional<std::size_t> digitsAt,
+                                         const std::vector<char32_t>& named) {
+    std::vector<char32_t> expected(count, 0);
+    if (digitsAt) {
+        for (std::size_t k = 0; k < 10; ++k)
+            expected[*digitsAt + k] = static_cast<char32_t>(U'0' + k);
+        if (*digitsAt == 0 && count == 16)
+            for (std::size_t k = 0; k < 6; ++k)
+                expected[10 + k] = static_cast<char32_t>(U'A' + k);
+        const bool fromSpace = *digitsAt == 0x30 - 0x20 && (count == 95 || count == 96);
+        const bool fromNul = *digitsAt == 0x30 && count == 128;
+        if (fromSpace || fromNul)
+            for (std::size_t k = 0; k < count; ++k) {
+                const auto code = static_cast<char32_t>(k + (fromSpace ? 0x20 : 0));
+                expected[k] = code >= 0x20 && code < 0x7F ? code : 0;
+            }
+    }
+    for (std::size_t k = 0; k < count && k < named.size(); ++k)
+        if (named[k] != 0)
+            expected[k] = named[k];
+    return expected;
+}
+
 int bitOfSegment(const Wiring& wiring, Segment s) {
     const auto at = std::find(wiring.onBit.begin(), wiring.onBit.end(), s);
     return 7 - static_cast<int>(at - wiring.onBit.begin());
+}
+
+std::u32string quotedCharacter(char32_t c) {
+    return c > U' ' && c < 0x7F ? U"'" + std::u32string(1, c) + U"'" : describeCharacter(c);
 }
 
 std::u32string count(std::size_t n) {
@@ -196,7 +260,8 @@ std::u32string count(std::size_t n) {
 } // namespace
 
 Identification identifyTable(std::u32string_view text, const std::vector<TableValue>& values,
-                             const Font& font, const std::optional<Reading>& known) {
+                             const Font& font, const std::optional<Reading>& known,
+                             const std::vector<char32_t>& named) {
     Identification id;
     id.valueCount = values.size();
     std::vector<int> codes;
@@ -206,10 +271,13 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
     const GlyphSet glyphs = glyphSet(font);
 
     std::vector<Reading> candidates;
+    std::vector<std::size_t> starts; // where each candidate's run begins
     const auto digits = digitGlyphs(font);
     for (std::size_t start = 0; !known && start + 10 <= codes.size(); ++start)
-        for (bool anode : {false, true})
+        for (bool anode : {false, true}) {
             digitReadings(codes, start, anode, digits, candidates);
+            starts.resize(candidates.size(), start);
+        }
     if (known) {
         id.fromNames = true;
         id.best = {*known};
@@ -236,14 +304,47 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
         return id;
     if (!known)
         presetsFirst(codes, glyphs, id);
+    if (!id.fromDigits && !known) {
+        // Readings that the text's named positions bear out come first.
+        const auto borneOut = [&](const Reading& r) {
+            std::size_t n = 0;
+            for (std::size_t i = 0; i < codes.size() && i < named.size(); ++i)
+                n += named[i] != 0 &&
+                     drawsAlike(font, named[i],
+                                decode(r.wiring, withPolarity(codes[i], r.anode)) & kFigure);
+            return n;
+        };
+        std::stable_sort(id.best.begin(), id.best.end(), [&](const Reading& a, const Reading& b) {
+            return borneOut(a) > borneOut(b);
+        });
+    }
 
     const Reading& first = id.best.front();
-    id.glyphCount = glyphCount(codes, first, glyphs);
-    for (const TableValue& v : values) {
+    if (id.fromDigits)
+        id.digitsAt = starts[static_cast<std::size_t>(
+            std::find(candidates.begin(), candidates.end(), first) - candidates.begin())];
+    const std::vector<char32_t> expected = expectedCharacters(values.size(), id.digitsAt, named);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const TableValue& v = values[i];
         const SegmentSet lit = decode(first.wiring, withPolarity(v.value, first.anode));
         id.decimalPointShown = id.decimalPointShown || isLit(lit, Segment::H);
-        if (!glyphs[lit & kFigure])
+        const char32_t c = expected[i];
+        if (c != 0 && !drawsAlike(font, c, 0)) {
+            id.undrawn.push_back({v.line, std::u32string(text.substr(v.begin, v.length)), c});
+            continue;
+        }
+        if (!glyphs[lit & kFigure]) {
             id.unexplained.push_back(explain(text, v, first, font));
+            continue;
+        }
+        ++id.glyphCount;
+        if (c != 0 && !drawsAlike(font, c, lit & kFigure)) {
+            UnexplainedValue u = explain(text, v, first, font);
+            u.expected = c;
+            u.is = characterDrawing(font, lit & kFigure);
+            u.differs = static_cast<SegmentSet>((*font.glyph(caseOf(font, c)) ^ lit) & kFigure);
+            id.unexplained.push_back(u);
+        }
     }
     return id;
 }
@@ -283,15 +384,30 @@ std::vector<std::u32string> identificationReport(const Identification& id) {
         lines.push_back(U"decimal point: no value lights it");
     lines.push_back(U"glyphs: " + count(id.glyphCount) + U" of " + count(id.valueCount) +
                     U" values" + (id.tiedReadings > 1 ? U" (first reading)" : U""));
+    if (!id.undrawn.empty())
+        lines.push_back(U"characters the font does not draw: " + count(id.undrawn.size()) +
+                        U" values stand for them (--undrawn lists them)");
     for (const UnexplainedValue& u : id.unexplained) {
         std::u32string differs;
         for (Segment s : kAllSegments)
             if (isLit(u.differs, s))
                 differs += (differs.empty() ? U"" : U", ") + std::u32string(1, letter(s));
-        lines.push_back(U"line " + decimalText(u.line) + U": " + u.text +
-                        U" is no glyph; nearest '" + std::u32string(1, u.nearest) + U"' (" +
-                        u.nearestText + U"), differs in " + differs);
+        const std::u32string at = U"line " + decimalText(u.line) + U": " + u.text;
+        if (u.expected != 0)
+            lines.push_back(at + U" is " + quotedCharacter(u.is) + U", expected " +
+                            quotedCharacter(u.expected) + U" here; differs in " + differs);
+        else
+            lines.push_back(at + U" is no glyph; nearest '" + std::u32string(1, u.nearest) +
+                            U"' (" + u.nearestText + U"), differs in " + differs);
     }
+    return lines;
+}
+
+std::vector<std::u32string> undrawnReport(const Identification& id) {
+    std::vector<std::u32string> lines;
+    for (const UndrawnValue& u : id.undrawn)
+        lines.push_back(U"line " + decimalText(u.line) + U": " + u.text + U" stands for " +
+                        quotedCharacter(u.character) + U", which the font does not draw");
     return lines;
 }
 
