@@ -43,6 +43,7 @@ struct RunLine {
     std::size_t ordinal = 0;
     int line = 1;
     std::u32string type;
+    std::size_t block = 0;
 };
 
 // One number word and nothing else, read as a table element.
@@ -313,6 +314,11 @@ std::vector<FoundTable> findTables(std::u32string_view text) {
                 names.emplace(d->name, d->value.value);
                 defines.push_back(std::move(*d));
             }
+        // Blocks: #define lines one right after another.
+        for (std::size_t i = 1; i < defines.size(); ++i)
+            defines[i].block = defines[i].ordinal == defines[i - 1].ordinal + 1
+                                   ? defines[i - 1].block
+                                   : defines[i - 1].block + 1;
     }
 
     std::vector<FoundTable> tables;
@@ -364,6 +370,29 @@ std::vector<FoundTable> findTables(std::u32string_view text) {
     if (!std::all_of(tables.begin(), tables.end(), decimalOnly))
         std::erase_if(tables, [&](const FoundTable& t) { return !t.scan.error && decimalOnly(t); });
 
+    // A table of names needs every name of their block of #define lines (SEG_F too, when no
+    // element lights F): they hold the wiring, and a conversion rewrites them all.
+    for (FoundTable& table : tables) {
+        if (table.names.empty())
+            continue;
+        std::u32string_view start = table.names.front().name;
+        std::vector<std::size_t> blocks;
+        for (const DefinedName& n : table.names) {
+            const auto at = std::mismatch(start.begin(), start.end(), n.name.begin(), n.name.end());
+            start = start.substr(0, static_cast<std::size_t>(at.first - start.begin()));
+            for (const RunLine& d : defines)
+                if (d.name == n.name)
+                    blocks.push_back(d.block);
+        }
+        for (const DefinedName& n : table.names)
+            start = start.substr(0, std::min(start.size(), n.name.size() - 1));
+        for (const RunLine& d : defines)
+            if (std::find(blocks.begin(), blocks.end(), d.block) != blocks.end() &&
+                d.name.starts_with(start) &&
+                std::none_of(table.names.begin(), table.names.end(),
+                             [&](const DefinedName& n) { return n.name == d.name; }))
+                table.names.push_back({d.name, d.value});
+    }
     std::vector<DefinedName> used;
     for (const FoundTable& table : tables)
         used.insert(used.end(), table.names.begin(), table.names.end());

@@ -180,8 +180,11 @@ UnexplainedValue explain(std::u32string_view text, const TableValue& v, const Re
     u.differs = static_cast<SegmentSet>((nearest ^ lit) & kFigure);
     const SegmentSet shown = static_cast<SegmentSet>((nearest & kFigure) | (lit & ~kFigure));
     const int code = withPolarity(encode(r.wiring, shown), r.anode);
+    TableValue as = v;
+    if (v.named) // names joined by "|": the nearest glyph is written as a code
+        as.notation = Notation::Hex;
     u.nearestText =
-        writeValue(code, v, v.hexLetters == LetterCase::None ? LetterCase::Upper : v.hexLetters);
+        writeValue(code, as, v.hexLetters == LetterCase::None ? LetterCase::Upper : v.hexLetters);
     return u;
 }
 
