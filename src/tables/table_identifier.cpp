@@ -188,31 +188,10 @@ UnexplainedValue explain(std::u32string_view text, const TableValue& v, const Re
     return u;
 }
 
-// The character as the font knows it: itself, or its other letter case when only that one is
-// drawn.
-char32_t caseOf(const Font& font, char32_t c) {
-    if (font.glyph(c))
-        return c;
-    if (c >= U'a' && c <= U'z')
-        return c - U'a' + U'A';
-    if (c >= U'A' && c <= U'Z')
-        return c - U'A' + U'a';
-    return c;
-}
-
-// Whether the font draws c (figure 0: at all), and then whether as figure (A-G), in either
-// letter case: a table may draw "B" as the 8 or as "b".
-bool drawsAlike(const Font& font, char32_t c, SegmentSet figure) {
-    const auto drawn = [&](char32_t k) {
-        const auto g = font.glyph(k);
-        return g && (figure == 0 || (*g & kFigure) == figure);
-    };
-    char32_t other = c;
-    if (c >= U'a' && c <= U'z')
-        other = c - U'a' + U'A';
-    else if (c >= U'A' && c <= U'Z')
-        other = c - U'A' + U'a';
-    return drawn(c) || drawn(other);
+// Whether the font draws c, and as figure (A-G) when one is given.
+bool drawsAlike(const Font& font, char32_t c, std::optional<SegmentSet> figure = std::nullopt) {
+    const auto g = font.glyph(c);
+    return g && (!figure || (*g & kFigure) == *figure);
 }
 
 // The font's first character drawn as figure.
@@ -253,7 +232,7 @@ int bitOfSegment(const Wiring& wiring, Segment s) {
 }
 
 std::u32string quotedCharacter(char32_t c) {
-    return c > U' ' && c < 0x7F ? U"'" + std::u32string(1, c) + U"'" : describeCharacter(c);
+    return c >= U' ' && c < 0x7F ? U"'" + std::u32string(1, c) + U"'" : describeCharacter(c);
 }
 
 std::u32string count(std::size_t n) {
@@ -332,20 +311,25 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
         const SegmentSet lit = decode(first.wiring, withPolarity(v.value, first.anode));
         id.decimalPointShown = id.decimalPointShown || isLit(lit, Segment::H);
         const char32_t c = expected[i];
-        if (c != 0 && !drawsAlike(font, c, 0)) {
+        if (c != 0 && !drawsAlike(font, c)) {
             id.undrawn.push_back({v.line, std::u32string(text.substr(v.begin, v.length)), c});
             continue;
         }
         if (!glyphs[lit & kFigure]) {
-            id.unexplained.push_back(explain(text, v, first, font));
+            const bool letter = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+            if (letter)
+                id.undrawn.push_back(
+                    {v.line, std::u32string(text.substr(v.begin, v.length)), c, true});
+            else
+                id.unexplained.push_back(explain(text, v, first, font));
             continue;
         }
         ++id.glyphCount;
-        if (c != 0 && !drawsAlike(font, c, lit & kFigure)) {
+        if (c != 0 && !drawsAlike(font, c, static_cast<SegmentSet>(lit & kFigure))) {
             UnexplainedValue u = explain(text, v, first, font);
             u.expected = c;
             u.is = characterDrawing(font, lit & kFigure);
-            u.differs = static_cast<SegmentSet>((*font.glyph(caseOf(font, c)) ^ lit) & kFigure);
+            u.differs = static_cast<SegmentSet>((*font.glyph(c) ^ lit) & kFigure);
             id.unexplained.push_back(u);
         }
     }
@@ -388,7 +372,8 @@ std::vector<std::u32string> identificationReport(const Identification& id) {
     lines.push_back(U"glyphs: " + count(id.glyphCount) + U" of " + count(id.valueCount) +
                     U" values" + (id.tiedReadings > 1 ? U" (first reading)" : U""));
     if (!id.undrawn.empty())
-        lines.push_back(U"characters the font does not draw: " + count(id.undrawn.size()) +
+        lines.push_back(U"characters the font does not draw, or draws otherwise: " +
+                        count(id.undrawn.size()) +
                         U" values stand for them (--undrawn lists them)");
     for (const UnexplainedValue& u : id.unexplained) {
         std::u32string differs;
@@ -410,7 +395,9 @@ std::vector<std::u32string> undrawnReport(const Identification& id) {
     std::vector<std::u32string> lines;
     for (const UndrawnValue& u : id.undrawn)
         lines.push_back(U"line " + decimalText(u.line) + U": " + u.text + U" stands for " +
-                        quotedCharacter(u.character) + U", which the font does not draw");
+                        quotedCharacter(u.character) +
+                        (u.drawnOtherwise ? U", which the font draws otherwise"
+                                          : U", which the font does not draw"));
     return lines;
 }
 

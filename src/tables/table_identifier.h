@@ -34,11 +34,13 @@ struct UnexplainedValue {
 };
 
 // A value whose position names a character the font does not draw (most symbols of an ASCII
-// table): nothing to check it against, so no error.
+// table), or a letter drawn in a shape that is no glyph of the font (a small "c" where the font
+// draws C): nothing to check it against, so no error.
 struct UndrawnValue {
     int line = 1;
     std::u32string text;
     char32_t character = 0;
+    bool drawnOtherwise = false; // the font draws the letter, in another shape
 };
 
 struct Identification {

@@ -102,8 +102,6 @@ TEST(TablePositions, AnAsciiTableCountsUndrawnSymbolsApart) {
     ASSERT_EQ(tables.size(), 1u);
     const Identification id = identifyTable(text, tables[0].scan.values, Font{}, std::nullopt,
                                             namedCharacters(text, tables[0]));
-    const std::size_t drawn = fontCharacters().size();
-    (void)drawn;
     ASSERT_EQ(id.unexplained.size(), 1u);
     EXPECT_EQ(id.unexplained[0].expected, U'P');
     EXPECT_EQ(id.unexplained[0].is, U'F');
