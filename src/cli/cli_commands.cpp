@@ -542,19 +542,21 @@ const std::vector<Command>& commands() {
          runInvertArray},
         {"convert",
          "convert [FILE]       a table's values for another wiring or polarity",
-         "Re-encodes the byte values of a table for another wiring and polarity,\n"
-         "leaving every other character as it is. Values are read between the first\n"
-         "{ and the } that closes it (every line when there is no {), outside comments;\n"
-         "an element that is no number (a macro, an expression, a character) is an error.",
+         "Re-encodes the byte values of every table of a file for another wiring and\n"
+         "polarity, leaving every other character as it is. A table is an array of\n"
+         "numbers (or of #define'd segment names joined by |) or a run of #define or\n"
+         "const lines; a file without one is read from its first { to the } that closes\n"
+         "it, or line by line. --from auto converts each table by its own reading and\n"
+         "keeps its polarity; a table that cannot be read stops the whole file.",
          "convert --from W --to W [options] [FILE]",
          {&kFrom, &kTo, &kFromAnode, &kToAnode, &kToCathode, &kTable, &kFlip, &kMirror},
-         {{"FILE", "The table; standard input when left out or -."}},
+         {{"FILE", "The source file or table; standard input when left out or -."}},
          0,
          runConvert},
         {"show",
          "show [CODE]          draws the digit a code lights, or a whole table",
-         "Draws the digit a code lights; without CODE, every value of a table read\n"
-         "from standard input, as convert reads it.",
+         "Draws the digit a code lights; without CODE, every value of every table read\n"
+         "from standard input, as convert reads them.",
          "show [options] [CODE]",
          {&kShowWiring, &kAnode, &kTable},
          {{"CODE", "A code: 0b and binary digits, B and eight binary digits, 0x and "
@@ -563,12 +565,13 @@ const std::vector<Command>& commands() {
          runShow},
         {"identify",
          "identify [FILE]      which wiring and polarity a table was written for",
-         "Reads a table as convert does and says which wiring and polarity it was\n"
-         "written for, how many values are glyphs of the font, and every value that is\n"
-         "none, with its nearest glyph. Exit 1 when values stay unexplained.",
+         "Reads the tables as convert does and says, table by table, which wiring and\n"
+         "polarity it was written for, how many values are glyphs of the font, and every\n"
+         "value that is none, or another character than its position says. Exit 1 when\n"
+         "values stay unexplained.",
          "identify [options] [FILE]",
          {&kGlyph, &kTable, &kUndrawn},
-         {{"FILE", "The table; standard input when left out or -."}},
+         {{"FILE", "The source file or table; standard input when left out or -."}},
          0,
          runIdentify},
     };
