@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace tamrik {
 
@@ -17,6 +19,7 @@ struct Source {
     std::u32string_view text;
     std::vector<Token> tokens;        // every token but line breaks and preprocessor lines
     std::vector<std::size_t> ordinal; // per token: how many statements and directives precede it
+    std::vector<std::size_t> closing; // per "{": where its "}" stands (tokens.size() for none)
 
     std::u32string_view of(const Token& t) const { return text.substr(t.begin, t.length); }
     bool is(std::size_t i, char32_t c) const {
@@ -43,7 +46,15 @@ struct RunLine {
     std::size_t ordinal = 0;
     int line = 1;
     std::u32string type;
-    std::size_t block = 0;
+    std::size_t block = 0; // #define lines one right after another share a block
+};
+
+// The #define lines of the file, and where each name is defined (twice under #if / #else).
+struct Defines {
+    std::vector<RunLine> lines;
+    std::unordered_map<std::u32string, std::vector<std::size_t>> byName;
+    NameValues values;
+    std::vector<std::size_t> blockStart; // per block, its first line
 };
 
 // One number word and nothing else, read as a table element.
@@ -120,41 +131,44 @@ bool otherData(const Source& s, std::size_t open, std::size_t close, const NameV
 }
 
 // The names a value joins with "|", each with every line that #defines it.
-void addNames(const Source& s, const TableValue& v, const std::vector<RunLine>& defines,
-              std::vector<DefinedName>& out) {
+void addNames(const Source& s, const TableValue& v, const Defines& defines,
+              std::unordered_set<std::u32string>& seen, std::vector<DefinedName>& out) {
     TableLexer lexer(s.text, v.begin, v.begin + v.length, v.line);
     for (Token t = lexer.next(); t.kind != TableLexer::End; t = lexer.next()) {
         if (t.kind != TableLexer::Word)
             continue;
-        const std::u32string_view word = s.of(t);
-        if (std::any_of(out.begin(), out.end(),
-                        [&](const DefinedName& n) { return n.name == word; }))
+        const std::u32string word(s.of(t));
+        const auto found = defines.byName.find(word);
+        if (found == defines.byName.end() || !seen.insert(word).second)
             continue;
-        for (const RunLine& d : defines)
-            if (d.name == word)
-                out.push_back({d.name, d.value});
+        for (std::size_t i : found->second)
+            out.push_back({word, defines.lines[i].value});
     }
 }
 
-std::size_t closingBrace(const Source& s, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < s.tokens.size(); ++i) {
-        if (s.tokens[i].kind == TableLexer::OpenBrace)
-            ++depth;
-        else if (s.tokens[i].kind == TableLexer::CloseBrace && --depth == 0)
-            return i;
+// Where each "{" closes, in one pass.
+std::vector<std::size_t> closingBraces(const std::vector<Token>& tokens) {
+    std::vector<std::size_t> closing(tokens.size(), tokens.size());
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == TableLexer::OpenBrace) {
+            open.push_back(i);
+        } else if (tokens[i].kind == TableLexer::CloseBrace && !open.empty()) {
+            closing[open.back()] = i;
+            open.pop_back();
+        }
     }
-    return s.tokens.size();
+    return closing;
 }
 
 // The table of the initialiser s.tokens[open .. close], or nothing when it holds other data.
 std::optional<FoundTable> arrayTable(const Source& s, std::size_t statement, std::size_t bracket,
-                                     std::size_t open, std::size_t close, const NameValues& names,
-                                     const std::vector<RunLine>& defines) {
+                                     std::size_t open, const Defines& defines) {
     if (bracket == statement || s.tokens[bracket - 1].kind != TableLexer::Word)
         return std::nullopt;
     const Declared type = declared(s, statement, bracket - 1);
-    if (type.kind == Declared::Other || otherData(s, open, close, names))
+    const std::size_t close = s.closing[open];
+    if (type.kind == Declared::Other || otherData(s, open, close, defines.values))
         return std::nullopt;
     FoundTable table;
     table.shape = TableShape::Array;
@@ -162,8 +176,8 @@ std::optional<FoundTable> arrayTable(const Source& s, std::size_t statement, std
     table.line = s.tokens[statement].line;
     table.elementType = type.type;
     const std::size_t to = close < s.tokens.size() ? s.tokens[close].begin : s.text.size();
-    table.scan =
-        scanElements(s.text, s.tokens[open].begin + 1, to, s.tokens[open].line, true, &names);
+    table.scan = scanElements(s.text, s.tokens[open].begin + 1, to, s.tokens[open].line, true,
+                              &defines.values);
     if (table.scan.error) {
         TableError& e = table.scan.error.value();
         const bool tooWide =
@@ -178,9 +192,10 @@ std::optional<FoundTable> arrayTable(const Source& s, std::size_t statement, std
         if (tooWide && type.kind == Declared::Byte)
             e.reason = U"does not fit " + type.type + U" (8 bits)";
     }
+    std::unordered_set<std::u32string> seen;
     for (const TableValue& v : table.scan.values)
         if (v.named)
-            addNames(s, v, defines, table.names);
+            addNames(s, v, defines, seen, table.names);
     return table;
 }
 
@@ -225,7 +240,7 @@ std::optional<RunLine> defineLine(const Source& s, const std::vector<Token>& d,
 // A run of lines is a table when its names differ in one last character at least twice and
 // its values are written as codes are (binary, hexadecimal), not as pins or counts.
 void addRuns(const std::vector<RunLine>& lines, TableShape shape,
-             const std::vector<DefinedName>& usedNames, std::vector<FoundTable>& tables) {
+             const std::unordered_set<std::u32string>& usedNames, std::vector<FoundTable>& tables) {
     std::vector<const RunLine*> run;
     const auto flush = [&] {
         if (run.size() >= 2) {
@@ -257,8 +272,7 @@ void addRuns(const std::vector<RunLine>& lines, TableShape shape,
         run.clear();
     };
     for (const RunLine& l : lines) {
-        const bool used = std::any_of(usedNames.begin(), usedNames.end(),
-                                      [&](const DefinedName& n) { return n.name == l.name; });
+        const bool used = usedNames.count(l.name) > 0;
         const bool sharesStart = !run.empty() && l.name[0] == run.front()->name[0];
         if (!run.empty() && (used || l.ordinal != run.back()->ordinal + 1 || !sharesStart))
             flush();
@@ -268,61 +282,63 @@ void addRuns(const std::vector<RunLine>& lines, TableShape shape,
     flush();
 }
 
-} // namespace
-
-std::vector<FoundTable> findTables(std::u32string_view text) {
-    Source s{text, {}, {}};
-    std::vector<RunLine> defines;
-    NameValues names;
-    {
-        // Preprocessor lines (with their "\" continuations) are set apart; the rest is code.
-        TableLexer lexer(text, 0, text.size(), 1);
-        std::size_t ordinal = 0;
-        bool lineStart = true;
-        std::vector<Token> directive;
-        for (Token t = lexer.next(); t.kind != TableLexer::End; t = lexer.next()) {
-            const bool hash = t.kind == TableLexer::Punctuation && text[t.begin] == U'#';
-            if (directive.empty() && lineStart && hash) {
-                directive.push_back(t);
-            } else if (!directive.empty()) {
-                const bool continued = text[directive.back().begin] == U'\\' &&
-                                       directive.back().kind == TableLexer::Punctuation;
-                if (t.kind == TableLexer::LineBreak && !continued) {
-                    if (auto d = defineLine(s, directive, ++ordinal)) {
-                        names.emplace(d->name, d->value.value);
-                        defines.push_back(std::move(*d));
-                    }
-                    directive.clear();
-                } else if (t.kind != TableLexer::LineBreak) {
-                    if (continued)
-                        directive.pop_back();
-                    directive.push_back(t);
-                }
-            } else if (t.kind == TableLexer::LineBreak && lineStart) {
-                ++ordinal; // an empty line ends a run of #define or const lines
-            } else if (t.kind != TableLexer::LineBreak) {
-                s.tokens.push_back(t);
-                s.ordinal.push_back(ordinal);
-                if (t.kind == TableLexer::OpenBrace || t.kind == TableLexer::CloseBrace ||
-                    (t.kind == TableLexer::Punctuation && text[t.begin] == U';'))
-                    ++ordinal;
-            }
-            lineStart = t.kind == TableLexer::LineBreak;
+// Preprocessor lines (with their "\" continuations) set apart from the code, whose tokens go to
+// s; the #define lines of numbers kept.
+Defines splitDirectives(Source& s) {
+    Defines defines;
+    const auto directiveEnds = [&](const std::vector<Token>& directive, std::size_t ordinal) {
+        if (auto d = defineLine(s, directive, ordinal)) {
+            defines.values.emplace(d->name, d->value.value);
+            defines.byName[d->name].push_back(defines.lines.size());
+            defines.lines.push_back(std::move(*d));
         }
-        if (!directive.empty())
-            if (auto d = defineLine(s, directive, ++ordinal)) {
-                names.emplace(d->name, d->value.value);
-                defines.push_back(std::move(*d));
+    };
+    TableLexer lexer(s.text, 0, s.text.size(), 1);
+    std::size_t ordinal = 0;
+    bool lineStart = true;
+    std::vector<Token> directive;
+    for (Token t = lexer.next(); t.kind != TableLexer::End; t = lexer.next()) {
+        const bool hash = t.kind == TableLexer::Punctuation && s.text[t.begin] == U'#';
+        if (directive.empty() && lineStart && hash) {
+            directive.push_back(t);
+        } else if (!directive.empty()) {
+            const bool continued = s.text[directive.back().begin] == U'\\' &&
+                                   directive.back().kind == TableLexer::Punctuation;
+            if (t.kind == TableLexer::LineBreak && !continued) {
+                directiveEnds(directive, ++ordinal);
+                directive.clear();
+            } else if (t.kind != TableLexer::LineBreak) {
+                if (continued)
+                    directive.pop_back();
+                directive.push_back(t);
             }
-        // Blocks: #define lines one right after another.
-        for (std::size_t i = 1; i < defines.size(); ++i)
-            defines[i].block = defines[i].ordinal == defines[i - 1].ordinal + 1
-                                   ? defines[i - 1].block
-                                   : defines[i - 1].block + 1;
+        } else if (t.kind == TableLexer::LineBreak && lineStart) {
+            ++ordinal; // an empty line ends a run of #define or const lines
+        } else if (t.kind != TableLexer::LineBreak) {
+            s.tokens.push_back(t);
+            s.ordinal.push_back(ordinal);
+            if (t.kind == TableLexer::OpenBrace || t.kind == TableLexer::CloseBrace ||
+                (t.kind == TableLexer::Punctuation && s.text[t.begin] == U';'))
+                ++ordinal;
+        }
+        lineStart = t.kind == TableLexer::LineBreak;
     }
+    if (!directive.empty())
+        directiveEnds(directive, ++ordinal);
+    for (std::size_t i = 1; i < defines.lines.size(); ++i)
+        defines.lines[i].block = defines.lines[i].ordinal == defines.lines[i - 1].ordinal + 1
+                                     ? defines.lines[i - 1].block
+                                     : defines.lines[i - 1].block + 1;
+    for (std::size_t i = 0; i < defines.lines.size(); ++i)
+        if (i == 0 || defines.lines[i].block != defines.lines[i - 1].block)
+            defines.blockStart.push_back(i);
+    s.closing = closingBraces(s.tokens);
+    return defines;
+}
 
-    std::vector<FoundTable> tables;
-    std::vector<RunLine> consts;
+// The array tables of the code, statement by statement, and its const lines.
+void findArrays(const Source& s, const Defines& defines, std::vector<FoundTable>& tables,
+                std::vector<RunLine>& consts) {
     std::size_t statement = 0;
     for (std::size_t i = 0; i < s.tokens.size(); ++i) {
         const Token& t = s.tokens[i];
@@ -342,7 +358,6 @@ std::vector<FoundTable> findTables(std::u32string_view text) {
                 if (paren == i && s.is(k, U'('))
                     paren = k;
             }
-            const std::size_t close = closingBrace(s, i);
             if (assignment == i) {
                 // extern "C" and namespace blocks hold declarations; a function's body, a
                 // struct's or an enum's holds no table.
@@ -350,16 +365,57 @@ std::vector<FoundTable> findTables(std::u32string_view text) {
                 for (std::size_t k = statement; k < i && !skipped; ++k)
                     skipped = among(kOtherData, s.of(s.tokens[k]));
                 if (skipped)
-                    i = close;
+                    i = s.closing[i];
                 statement = i + 1;
                 continue;
             }
             if (bracket < assignment && paren > bracket)
-                if (auto table = arrayTable(s, statement, bracket, i, close, names, defines))
+                if (auto table = arrayTable(s, statement, bracket, i, defines))
                     tables.push_back(std::move(*table));
-            i = close; // the statement goes on to its ";"
+            i = s.closing[i]; // the statement goes on to its ";"
         }
     }
+}
+
+// A table of names needs every name of their block of #define lines (SEG_F too, when no element
+// lights F) that shares their start: they hold the wiring, and a conversion rewrites them all.
+void completeNames(FoundTable& table, const Defines& defines) {
+    if (table.names.empty())
+        return;
+    std::u32string_view start = table.names.front().name;
+    std::unordered_set<std::size_t> blocks;
+    std::unordered_set<std::u32string> named;
+    for (const DefinedName& n : table.names) {
+        const auto at = std::mismatch(start.begin(), start.end(), n.name.begin(), n.name.end());
+        start = start.substr(0, static_cast<std::size_t>(at.first - start.begin()));
+        for (std::size_t i : defines.byName.at(n.name))
+            blocks.insert(defines.lines[i].block);
+        named.insert(n.name);
+    }
+    for (const DefinedName& n : table.names)
+        start = start.substr(0, std::min(start.size(), n.name.size() - 1));
+    const std::u32string prefix(start);
+    for (std::size_t block : blocks)
+        for (std::size_t i = defines.blockStart[block];
+             i < defines.lines.size() && defines.lines[i].block == block; ++i) {
+            const RunLine& d = defines.lines[i];
+            if (d.name.starts_with(prefix) && !named.count(d.name))
+                table.names.push_back({d.name, d.value});
+        }
+    // In the file's order, as a conversion meets them.
+    std::sort(
+        table.names.begin(), table.names.end(),
+        [](const DefinedName& a, const DefinedName& b) { return a.value.begin < b.value.begin; });
+}
+
+} // namespace
+
+std::vector<FoundTable> findTables(std::u32string_view text) {
+    Source s{text, {}, {}, {}};
+    const Defines defines = splitDirectives(s);
+    std::vector<FoundTable> tables;
+    std::vector<RunLine> consts;
+    findArrays(s, defines, tables, consts);
 
     // Pin numbers and counts are written in decimal; a table in decimal only is taken when the
     // file has no table written as codes are.
@@ -370,33 +426,13 @@ std::vector<FoundTable> findTables(std::u32string_view text) {
     if (!std::all_of(tables.begin(), tables.end(), decimalOnly))
         std::erase_if(tables, [&](const FoundTable& t) { return !t.scan.error && decimalOnly(t); });
 
-    // A table of names needs every name of their block of #define lines (SEG_F too, when no
-    // element lights F): they hold the wiring, and a conversion rewrites them all.
+    std::unordered_set<std::u32string> used;
     for (FoundTable& table : tables) {
-        if (table.names.empty())
-            continue;
-        std::u32string_view start = table.names.front().name;
-        std::vector<std::size_t> blocks;
-        for (const DefinedName& n : table.names) {
-            const auto at = std::mismatch(start.begin(), start.end(), n.name.begin(), n.name.end());
-            start = start.substr(0, static_cast<std::size_t>(at.first - start.begin()));
-            for (const RunLine& d : defines)
-                if (d.name == n.name)
-                    blocks.push_back(d.block);
-        }
+        completeNames(table, defines);
         for (const DefinedName& n : table.names)
-            start = start.substr(0, std::min(start.size(), n.name.size() - 1));
-        for (const RunLine& d : defines)
-            if (std::find(blocks.begin(), blocks.end(), d.block) != blocks.end() &&
-                d.name.starts_with(start) &&
-                std::none_of(table.names.begin(), table.names.end(),
-                             [&](const DefinedName& n) { return n.name == d.name; }))
-                table.names.push_back({d.name, d.value});
+            used.insert(n.name);
     }
-    std::vector<DefinedName> used;
-    for (const FoundTable& table : tables)
-        used.insert(used.end(), table.names.begin(), table.names.end());
-    addRuns(defines, TableShape::DefineRun, used, tables);
+    addRuns(defines.lines, TableShape::DefineRun, used, tables);
     addRuns(consts, TableShape::ConstRun, {}, tables);
     std::stable_sort(tables.begin(), tables.end(),
                      [](const FoundTable& a, const FoundTable& b) { return a.line < b.line; });

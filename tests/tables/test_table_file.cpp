@@ -145,8 +145,8 @@ TEST(TableFile, TablesAreNamedByNameLineAndRunStart) {
 }
 
 TEST(TableFile, NamesTablesKnowTheDefinesTheyUse) {
-    // The unused SEG_C of their block too (it holds the wiring), not LED of another start or
-    // SEG_D of another block.
+    // In the file's order, with the unused SEG_C of their block (it holds the wiring), not LED
+    // of another start or SEG_D of another block.
     const std::u32string text = U"#define SEG_A 0x01\n#define SEG_B 0x02\n#define SEG_C 0x04\n"
                                 U"#define LED 0x08\n\n#define SEG_D 0x08\n"
                                 U"const uint8_t t[] = { [1] = SEG_B | SEG_A };\n";
@@ -155,9 +155,9 @@ TEST(TableFile, NamesTablesKnowTheDefinesTheyUse) {
     std::vector<std::u32string> names;
     for (const DefinedName& n : tables[0].names)
         names.push_back(n.name);
-    EXPECT_EQ(names, (std::vector<std::u32string>{U"SEG_B", U"SEG_A", U"SEG_C"}));
+    EXPECT_EQ(names, (std::vector<std::u32string>{U"SEG_A", U"SEG_B", U"SEG_C"}));
     EXPECT_EQ(text.substr(tables[0].names[0].value.begin, tables[0].names[0].value.length),
-              U"0x02");
+              U"0x01");
     const TableValue& v = tables[0].scan.values.at(0);
     EXPECT_TRUE(v.named);
     EXPECT_EQ(text.substr(v.begin, v.length), U"SEG_B | SEG_A");
