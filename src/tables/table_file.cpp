@@ -358,7 +358,9 @@ void findArrays(const Source& s, const Defines& defines, std::vector<FoundTable>
                 if (paren == i && s.is(k, U'('))
                     paren = k;
             }
-            if (assignment == i) {
+            // "T name[...] = {" or C++'s "T name[...] {".
+            const bool array = bracket < assignment && paren > bracket;
+            if (assignment == i && !array) {
                 // extern "C" and namespace blocks hold declarations; a function's body, a
                 // struct's or an enum's holds no table.
                 bool skipped = paren < i;
@@ -369,10 +371,12 @@ void findArrays(const Source& s, const Defines& defines, std::vector<FoundTable>
                 statement = i + 1;
                 continue;
             }
-            if (bracket < assignment && paren > bracket)
+            if (array)
                 if (auto table = arrayTable(s, statement, bracket, i, defines))
                     tables.push_back(std::move(*table));
-            i = s.closing[i]; // the statement goes on to its ";"
+            // The statement goes on to its ";", perhaps with another declarator: "b[] = {...}".
+            i = s.closing[i];
+            statement = i + 1;
         }
     }
 }

@@ -112,6 +112,13 @@ const Case kCases[] = {
     {"braces and commas in comments and strings count for nothing",
      U"/* t[] = { 1 }; */ const char *s = \"{\";\nconst uint8_t seg[] = { // {\n 0x3F };\n",
      {{U"seg", 2, {0x3F}, U""}}},
+    {"two declarators, each its own table",
+     U"const uint8_t a[] = {0x3F}, b[2] = {0x06, 0x5B};\n",
+     {{U"a", 1, {0x3F}, U""}, {U"b", 1, {0x06, 0x5B}, U""}}},
+    {"C++ brace initialisers without \"=\"",
+     U"namespace seg {\nconstexpr std::uint8_t digits[] {0x3F, 0x06};\n}\n[[nodiscard]] int f() { "
+     U"return 1; }\n",
+     {{U"digits", 2, {0x3F, 0x06}, U""}}},
     {"nothing", U"", {}},
 };
 
