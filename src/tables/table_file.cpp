@@ -161,6 +161,23 @@ std::vector<std::size_t> closingBraces(const std::vector<Token>& tokens) {
     return closing;
 }
 
+// A hexadecimal value refused for its digits, "0x0C3F": a code of more than eight bits (not
+// "0x003F", which fits and is refused for its form alone).
+bool longHexOverAByte(const TableError& e) {
+    const std::u32string_view digits = std::u32string_view(e.token).substr(2);
+    if (e.reason.find(U"hexadecimal digits") == std::u32string::npos || digits.empty())
+        return false;
+    const std::u32string_view hex = U"0123456789abcdef0123456789ABCDEF";
+    int value = 0;
+    for (char32_t c : digits) {
+        const auto at = hex.find(c);
+        if (at == std::u32string_view::npos)
+            return false;
+        value = std::min(value * 16 + static_cast<int>(at % 16), 256);
+    }
+    return value > 255;
+}
+
 // The table of the initialiser s.tokens[open .. close], or nothing when it holds other data.
 std::optional<FoundTable> arrayTable(const Source& s, std::size_t statement, std::size_t bracket,
                                      std::size_t open, const Defines& defines) {
@@ -180,13 +197,7 @@ std::optional<FoundTable> arrayTable(const Source& s, std::size_t statement, std
                               &defines.values);
     if (table.scan.error) {
         TableError& e = table.scan.error.value();
-        const bool tooWide =
-            e.reason == U"is over 255" ||
-            (e.reason.find(U"hexadecimal digits") != std::u32string::npos && e.token.size() > 2 &&
-             std::all_of(e.token.begin() + 2, e.token.end(), [](char32_t c) {
-                 return std::u32string_view(U"0123456789abcdefABCDEF").find(c) !=
-                        std::u32string_view::npos;
-             }));
+        const bool tooWide = e.reason == U"is over 255" || longHexOverAByte(e);
         if (tooWide && type.kind == Declared::Wide)
             return std::nullopt; // wider codes than a byte: no table of seven segments
         if (tooWide && type.kind == Declared::Byte)
