@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -124,8 +125,10 @@ bool otherData(const Source& s, std::size_t open, std::size_t close, const NameV
             return true;
         if (s.is(i, U'.') || s.is(i, U'-') || s.is(i, U'&'))
             return true;
-        number = number || (t.kind == TableLexer::Word &&
-                            (looksLikeNumber(s.of(t)) || names.count(std::u32string(s.of(t)))));
+        // Names joined by "|" are segment names, defined here or not.
+        number = number || s.is(i, U'|') ||
+                 (t.kind == TableLexer::Word &&
+                  (looksLikeNumber(s.of(t)) || names.count(std::u32string(s.of(t)))));
     }
     return !number;
 }
@@ -267,7 +270,11 @@ void addRuns(const std::vector<RunLine>& lines, TableShape shape,
             const bool codes = std::all_of(run.begin(), run.end(), [](const RunLine* l) {
                 return l->value.notation != Notation::Decimal;
             });
-            if (!prefix.empty() && oneMore >= 2 && codes) {
+            // SEG_A 0x01, SEG_B 0x02 ...: the bits of the segments, no glyphs.
+            const bool segmentBits = std::all_of(run.begin(), run.end(), [](const RunLine* l) {
+                return std::popcount(static_cast<unsigned>(l->value.value)) == 1;
+            });
+            if (!prefix.empty() && oneMore >= 2 && codes && !segmentBits) {
                 FoundTable t;
                 t.shape = shape;
                 t.name = prefix + U"*";
@@ -454,7 +461,8 @@ std::vector<FoundTable> findTables(std::u32string_view text) {
 
     if (tables.empty()) {
         FoundTable pasted;
-        pasted.scan = scanTable(text);
+        // A pasted table may use the names the paste #defines.
+        pasted.scan = scanTable(text, defines.values.empty() ? nullptr : &defines.values);
         if (pasted.scan.error || !pasted.scan.values.empty())
             tables.push_back(std::move(pasted));
     }

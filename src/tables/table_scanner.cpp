@@ -236,20 +236,21 @@ private:
         if (bodyTokens_ % 2 == 0 || bodyTokens_ > kMaxNames)
             return {};
         int value = 0;
+        bool undefined = false;
         for (std::size_t i = 0; i < bodyTokens_; ++i) {
             const TableLexer::Token& t = body_[i];
             const std::u32string_view word = text.substr(t.begin, t.length);
-            if (i % 2 == 1) {
-                if (word != U"|")
-                    return {};
-                continue;
-            }
-            const auto found =
-                t.kind == TableLexer::Word ? names.find(std::u32string(word)) : names.end();
-            if (found == names.end())
+            if (i % 2 == 1 ? word != U"|" : t.kind != TableLexer::Word)
                 return {};
-            value |= found->second;
+            if (i % 2 == 1)
+                continue;
+            const auto found = names.find(std::u32string(word));
+            undefined = undefined || found == names.end();
+            value |= found == names.end() ? 0 : found->second;
         }
+        if (undefined) // the segment names of a library the file includes: its values unknown
+            return bodyTokens_ > 1 ? bad(U"joins names that this file does not #define as numbers")
+                                   : Reading{};
         if (value > 255)
             return bad(U"is over 255");
         Reading r{Reading::Value, {}, {}};
@@ -283,7 +284,7 @@ std::u32string describe(const TableError& error) {
     return U"line " + decimalText(error.line) + U": '" + quoted + U"' " + error.reason;
 }
 
-TableScan scanTable(std::u32string_view text) {
+TableScan scanTable(std::u32string_view text, const NameValues* names) {
     // Find the body first: from just after the first "{" to the "}" that closes it.
     std::size_t from = 0, to = text.size();
     int line = 1;
@@ -302,7 +303,7 @@ TableScan scanTable(std::u32string_view text) {
             }
         }
     }
-    return scanElements(text, from, to, line, braced, nullptr);
+    return scanElements(text, from, to, line, braced, names);
 }
 
 TableScan scanElements(std::u32string_view text, std::size_t from, std::size_t to, int line,

@@ -53,6 +53,9 @@ struct TableScan {
     std::optional<TableError> error; // the first bad value; values is then incomplete
 };
 
+// Names that a file #defines as numbers, and their values.
+using NameValues = std::unordered_map<std::u32string, int>;
+
 // The byte values of a pasted table, in text order. The table's body runs from the first "{"
 // to the "}" that closes it (to the end when none does), or is the whole text when there is no
 // "{". Comments ("//" to the end of the line, "/* ... */") are no part of it, and braces and
@@ -65,11 +68,9 @@ struct TableScan {
 // without a comma) is an error that names it, as is a number that is no byte value: a table is
 // read whole or not at all. Spaces, control and non-ASCII characters only part tokens. Lines
 // count from 1; "\n", "\r\n", a lone "\r", U+2028 and U+2029 each end one. A pure function of
-// the text, for any text.
-TableScan scanTable(std::u32string_view text);
-
-// Names that a file #defines as numbers, and their values.
-using NameValues = std::unordered_map<std::u32string, int>;
+// the text, for any text. With names, an element may also be names joined by "|", as
+// scanElements reads them.
+TableScan scanTable(std::u32string_view text, const NameValues* names = nullptr);
 
 // The elements of text[from, to) as scanTable reads a body: braced (commas and braces part
 // elements) or not (line breaks part them too), lines counted from line. With names, an element
