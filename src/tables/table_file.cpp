@@ -167,9 +167,11 @@ std::vector<std::size_t> closingBraces(const std::vector<Token>& tokens) {
 // A hexadecimal value refused for its digits, "0x0C3F": a code of more than eight bits (not
 // "0x003F", which fits and is refused for its form alone).
 bool longHexOverAByte(const TableError& e) {
-    const std::u32string_view digits = std::u32string_view(e.token).substr(2);
-    if (e.reason.find(U"hexadecimal digits") == std::u32string::npos || digits.empty())
+    const std::u32string_view token = e.token;
+    if (e.reason.find(U"hexadecimal digits") == std::u32string::npos || token.size() < 3 ||
+        !(token.starts_with(U"0x") || token.starts_with(U"0X")))
         return false;
+    const std::u32string_view digits = token.substr(2);
     const std::u32string_view hex = U"0123456789abcdef0123456789ABCDEF";
     int value = 0;
     for (char32_t c : digits) {
