@@ -766,3 +766,31 @@ TEST(Cli, WholeFilesComeBackAsTheyWere) {
         EXPECT_EQ(back.out, kTwoTables) << to;
     }
 }
+
+TEST(Cli, ShowDrawsEveryTableUnderItsName) {
+    const CliRun r =
+        runInProcess({"show", "--wiring", "a0"},
+                     "const uint8_t a[] = {0x3F, 0x06};\nconst uint8_t b[] = {0x5B};\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "a (line 1):\n0    1\n _\n| |    |\n|_|    |\n\n"
+                     "b (line 2):\n0\n _\n _|\n|_\n");
+}
+
+// The program's own ASCII table: the characters its font lacks are counted apart, not errors,
+// and listed on request.
+TEST(Cli, AnAsciiTableIdentifiesWithItsSymbolsCountedApart) {
+    const CliRun ascii = runInProcess({"font", "--ascii", "--wiring", "tm1637", "--format", "hex"});
+    ASSERT_EQ(ascii.exitCode, 0);
+    const CliRun id = runInProcess({"identify"}, ascii.out);
+    EXPECT_EQ(id.exitCode, 0) << id.out;
+    EXPECT_NE(id.out.find("characters the font does not draw, or draws otherwise: "),
+              std::string::npos)
+        << id.out;
+    EXPECT_NE(id.out.find("--undrawn lists"), std::string::npos);
+    EXPECT_EQ(id.out.find(" stands for "), std::string::npos);
+    const CliRun listed = runInProcess({"identify", "--undrawn"}, ascii.out);
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_NE(listed.out.find("line 4: 0x00 stands for '!', which the font does not draw\n"),
+              std::string::npos)
+        << listed.out;
+}
