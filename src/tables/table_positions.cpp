@@ -2,6 +2,7 @@
 
 #include "text_basics.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tamrik {
@@ -53,10 +54,17 @@ std::vector<char32_t> namedCharacters(std::u32string_view text, const FoundTable
     for (const TableValue& v : values)
         ++perLine[v.line];
     const std::size_t start = table.name.empty() ? 0 : table.name.size() - 1; // without "*"
+    // Numbers index by character code only in a table that starts at a printable one: [1] = is
+    // the element after [0] =, [0x41] = the "A" of a table from [0x20] =.
+    const bool byCode = std::all_of(values.begin(), values.end(), [](const TableValue& v) {
+        return v.designatedIndex == -1 || v.designatedIndex >= 0x20;
+    });
     for (std::size_t i = 0; i < values.size(); ++i) {
         const TableValue& v = values[i];
         if (v.designated != 0)
             named[i] = v.designated;
+        else if (byCode && v.designatedIndex >= 0x20 && v.designatedIndex < 0x7F)
+            named[i] = static_cast<char32_t>(v.designatedIndex);
         else if (i < table.labels.size() && table.labels[i].size() == start + 1)
             named[i] = table.labels[i].back();
         else if (perLine[v.line] == 1)

@@ -148,13 +148,15 @@ Reading readNumber(std::u32string_view word) {
     return r;
 }
 
-// The character a designator's index names: ['0'] or [0x30] or [48]; 0 when it names none.
-char32_t designatedCharacter(std::u32string_view index) {
-    if (index.size() == 3 && index.front() == U'\'' && index.back() == U'\'')
-        return index[1];
+// What a designator's index says: a character literal ['0'] or a number [0x30].
+void readDesignator(std::u32string_view index, TableValue& value) {
+    if (index.size() == 3 && index.front() == U'\'' && index.back() == U'\'') {
+        value.designated = index[1];
+        return;
+    }
     const Reading r = readNumber(index);
-    return r.kind == Reading::Value && r.value.value < 128 ? static_cast<char32_t>(r.value.value)
-                                                           : 0;
+    if (r.kind == Reading::Value)
+        value.designatedIndex = r.value.value;
 }
 
 // One element of the table, between two commas or braces, read token by token: whatever its
@@ -207,7 +209,7 @@ public:
             r.value.begin = body_[0].begin;
             r.value.line = body_[0].line;
             if (indexTokens_ == 1)
-                r.value.designated = designatedCharacter(text.substr(index_.begin, index_.length));
+                readDesignator(text.substr(index_.begin, index_.length), r.value);
             return r;
         }
         if (r.kind == Reading::Bad)

@@ -30,8 +30,9 @@ struct TableValue {
     Notation notation = Notation::Decimal;
     bool capitalPrefix = false;               // "0B" / "0X"
     LetterCase hexLetters = LetterCase::None; // case of the letters among hex digits, if any
-    bool named = false;      // names the file defines, joined by "|": begin/length span them all
-    char32_t designated = 0; // the character a designator names: ['0'] = or [0x30] =
+    bool named = false;       // names the file defines, joined by "|": begin/length span them all
+    char32_t designated = 0;  // the character a designator's literal names: ['0'] =
+    int designatedIndex = -1; // a designator's number: [0x30] =
 
     bool operator==(const TableValue&) const = default;
 };

@@ -87,6 +87,25 @@ INSTANTIATE_TEST_SUITE_P(TablePositions, Positions, testing::ValuesIn(kCases),
                              return name;
                          });
 
+// What designators, comments and run names say, value by value.
+TEST(TablePositions, NamedCharacters) {
+    const auto named = [](std::u32string_view text) {
+        const std::vector<FoundTable> tables = findTables(text);
+        EXPECT_EQ(tables.size(), 1u);
+        return tables.empty() ? std::vector<char32_t>{} : namedCharacters(text, tables[0]);
+    };
+    // Numbered from 0, designators are indexes; from 0x20 on, character codes.
+    EXPECT_EQ(named(U"const uint8_t s[] = { [0] = 0x3F, [1] = 0x06, [0x41] = 0x77 };"),
+              (std::vector<char32_t>{0, 0, 0}));
+    EXPECT_EQ(named(U"const uint8_t s[] = { [0x20] = 0x00, [0x41] = 0x77, ['b'] = 0x7C };"),
+              (std::vector<char32_t>{U' ', U'A', U'b'}));
+    EXPECT_EQ(named(U"const uint8_t s[] = {\n 0x3F, // 0 '0'\n 0x06, /* 1 */\n 0x77, // A\n"
+                    U" 0x7C, 0x39, // b C\n 0x40 // minus\n};"),
+              (std::vector<char32_t>{U'0', 0, U'A', 0, 0, 0}));
+    EXPECT_EQ(named(U"#define D_0 0x3F\n#define D_MINUS 0x40\n#define D_1 0x06\n"),
+              (std::vector<char32_t>{U'0', 0, U'1'}));
+}
+
 // An ASCII table from 0x20: the symbols the font does not draw are counted apart, listed on
 // request, and no error; a letter drawn as another is.
 TEST(TablePositions, AnAsciiTableCountsUndrawnSymbolsApart) {
