@@ -356,9 +356,10 @@ Defines splitDirectives(Source& s) {
     return defines;
 }
 
-// The array tables of the code, statement by statement, and its const lines.
-void findArrays(const Source& s, const Defines& defines, std::vector<FoundTable>& tables,
-                std::vector<RunLine>& consts) {
+// The array tables of the code, statement by statement, and its const lines; those in function
+// bodies too when asked.
+void findArrays(const Source& s, const Defines& defines, bool inBodies,
+                std::vector<FoundTable>& tables, std::vector<RunLine>& consts) {
     std::size_t statement = 0;
     for (std::size_t i = 0; i < s.tokens.size(); ++i) {
         const Token& t = s.tokens[i];
@@ -383,7 +384,7 @@ void findArrays(const Source& s, const Defines& defines, std::vector<FoundTable>
             if (assignment == i && !array) {
                 // extern "C" and namespace blocks hold declarations; a function's body, a
                 // struct's or an enum's holds no table.
-                bool skipped = paren < i;
+                bool skipped = paren < i && !inBodies;
                 for (std::size_t k = statement; k < i && !skipped; ++k)
                     skipped = among(kOtherData, s.of(s.tokens[k]));
                 if (skipped)
@@ -439,7 +440,11 @@ std::vector<FoundTable> findTables(std::u32string_view text) {
     const Defines defines = splitDirectives(s);
     std::vector<FoundTable> tables;
     std::vector<RunLine> consts;
-    findArrays(s, defines, tables, consts);
+    findArrays(s, defines, false, tables, consts);
+    if (tables.empty()) { // a program whose only table is local to a function: main.c of a course
+        consts.clear();
+        findArrays(s, defines, true, tables, consts);
+    }
 
     // Pin numbers and counts are written in decimal; a table in decimal only is taken when the
     // file has no table written as codes are.

@@ -39,14 +39,15 @@ struct FoundTable {
 // (defined as numbers in the file, else an error); or a run of "#define NAME number" or
 // "const T NAME = number;" lines whose names differ in one last character at least twice
 // (SEG_0, SEG_1, ...) and whose values are written in binary or hexadecimal, not each one bit
-// (SEG_A 0x01 names a segment). Function bodies, struct and enum blocks are passed over;
-// extern "C" and namespace blocks are searched. Initialisers of anything but an array of
-// integers (strings, structs, floats, negative numbers, pointers), other preprocessor lines,
-// the #define names the tables use and arrays in decimal only (pin lists) beside a table of
-// codes are no tables. An array's value that does not fit its declared 8-bit type is an error
-// naming that type; an array of a wider type whose values exceed a byte is no table of segment
-// codes. When nothing declares a table, the text is read as one pasted table (scanTable, with
-// the names it #defines), so a bare "{ ... }" or a list of values still reads.
+// (SEG_A 0x01 names a segment). Function bodies (unless no array table stands outside them),
+// struct and enum blocks are passed over; extern "C" and namespace blocks are searched.
+// Initialisers of anything but an array of integers (strings, structs, floats, negative numbers,
+// pointers), other preprocessor lines, the #define names the tables use and arrays in decimal only
+// (pin lists) beside a table of codes are no tables. An array's value that does not fit its
+// declared 8-bit type is an error naming that type; an array of a wider type whose values exceed a
+// byte is no table of segment codes. When nothing declares a table, the text is read as one pasted
+// table (scanTable, with the names it #defines), so a bare "{ ... }" or a list of values still
+// reads.
 std::vector<FoundTable> findTables(std::u32string_view text);
 
 // "digits (line 3)", or "line 3" for a table without a name.

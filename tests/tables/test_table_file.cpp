@@ -66,6 +66,11 @@ const Case kCases[] = {
      U"void f(void) { static const uint8_t t[] = {0x01, 0x02}; if (t[0] == 1) { } }\n"
      U"const uint8_t seg[] = {0x3F};\n",
      {{U"seg", 4, {0x3F}, U""}}},
+    {"a table local to a function, when no other table stands outside one",
+     U"#include <avr/io.h>\nint main(void)\n{\n\tDDRC = 0b11111111;\n"
+     U"\tuint8_t LUT[10] = {0x7E, 0x30, 0x6D, 0x79, 0x33, 0x5B, 0x5F, 0x70, 0x7F, 0x7B};\n"
+     U"\twhile (1) { PORTC = LUT[0]; }\n}\n",
+     {{U"LUT", 5, {0x7E, 0x30, 0x6D, 0x79, 0x33, 0x5B, 0x5F, 0x70, 0x7F, 0x7B}, U""}}},
     {"initialisers of other data are no tables",
      U"const char *names[] = {\"0x3F\", \"one\"};\nconst float k[] = {1.5, 2.0};\n"
      U"const int8_t d[] = {-1, 0x01};\nstruct p q = {0x01, 0x02};\nvoid *v[] = {&a, 0};\n"
