@@ -391,6 +391,22 @@ Result runInvertArray(const CommandLine&, const std::vector<std::u32string>& arg
     return encodeUtf8(invertedArrayText(splitLines(text)) + U"\n");
 }
 
+// A table of segment names picked by --table whose #define lines another table uses too: those
+// lines hold both tables' wiring, so converting one alone would change the other as well.
+void refuseSharedNames(const std::vector<FoundTable>& picked, const std::vector<FoundTable>& all) {
+    for (const FoundTable& table : picked)
+        for (const FoundTable& other : all) {
+            if (tableNamed(other, table.name))
+                continue;
+            for (const DefinedName& n : table.names)
+                if (std::any_of(other.names.begin(), other.names.end(),
+                                [&](const DefinedName& o) { return o.name == n.name; }))
+                    fail(ExitData, labelled(table) + U"its #define'd names (" + n.name +
+                                       U"...) serve " + tableLabel(other) +
+                                       U" too; convert them together, without --table");
+        }
+}
+
 Result runConvert(const CommandLine& p, const std::vector<std::u32string>& args, std::istream& in) {
     if (!p.isSet(kFrom))
         fail(ExitUsage, U"convert: missing --from");
@@ -409,6 +425,8 @@ Result runConvert(const CommandLine& p, const std::vector<std::u32string>& args,
     settings.orientation = orientationOf(p);
     const std::u32string text = readText(argumentOr(args, 0), in);
     const std::vector<FoundTable> tables = tablesOrFail(text, p);
+    if (p.isSet(kTable))
+        refuseSharedNames(tables, findTables(text));
     std::vector<TableConversion> conversions;
     std::u32string notes;
     for (const FoundTable& table : tables) {
