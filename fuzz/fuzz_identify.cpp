@@ -1,10 +1,15 @@
-// identify on any pasted text: a report that explains itself. Every reading it names explains
-// as many values as it says, the values it lists are exactly those that are no glyph, each
-// nearest glyph is nearer than any other, and the same text gives the same report.
+// identify on any source text, table by table as the command reads it: a report that explains
+// itself. Every reading it names explains as many values as the first, the values it lists are
+// exactly those that are no glyph or another character's glyph than their position names (less
+// those it counts apart), each nearest glyph is nearer than any other, and the same text gives
+// the same report.
 
 #include "fuzz_input.h"
 #include "reference_font.h"
+#include "segment_names.h"
+#include "table_file.h"
 #include "table_identifier.h"
+#include "table_positions.h"
 
 #include <bit>
 #include <string>
@@ -20,44 +25,79 @@ bool isGlyph(tamrik::SegmentSet lit) {
     return false;
 }
 
-} // namespace
+tamrik::SegmentSet litBy(const tamrik::Reading& r, const std::u32string& code) {
+    const tamrik::Parsed<int> value = tamrik::parseCode(code);
+    FUZZ_CHECK(value.value.has_value());
+    return tamrik::decode(r.wiring, tamrik::withPolarity(*value.value, r.anode));
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::u32string text = fuzz::decodeUtf8(data, size);
-    const tamrik::TableScan scan = tamrik::scanTable(text);
-    if (scan.error || scan.values.empty() || scan.values.size() > 512)
-        return 0;
+void checkTable(const std::u32string& text, const tamrik::FoundTable& table) {
+    const std::vector<tamrik::TableValue>& values = table.scan.values;
+    const auto known = tamrik::namesReading(table.names);
+    const auto named = tamrik::namedCharacters(text, table);
     const tamrik::Font font;
-    const tamrik::Identification id = tamrik::identifyTable(text, scan.values, font);
+    const tamrik::Identification id = tamrik::identifyTable(text, values, font, known, named);
     FUZZ_CHECK(!id.best.empty() && id.best.size() <= id.tiedReadings);
-    FUZZ_CHECK(id.valueCount == scan.values.size());
-
-    for (const tamrik::Reading& r : id.best) {
-        std::size_t glyphs = 0;
-        for (const tamrik::TableValue& v : scan.values)
-            glyphs += isGlyph(tamrik::decode(r.wiring, tamrik::withPolarity(v.value, r.anode)));
-        FUZZ_CHECK(glyphs == id.glyphCount);
-    }
-    FUZZ_CHECK(id.unexplained.size() == id.valueCount - id.glyphCount);
+    FUZZ_CHECK(id.valueCount == values.size());
+    FUZZ_CHECK(!known || (id.fromNames && id.best.front() == *known));
 
     const tamrik::Reading& first = id.best.front();
+    const auto glyphsUnder = [&](const tamrik::Reading& r) {
+        std::size_t glyphs = 0;
+        for (const tamrik::TableValue& v : values)
+            glyphs += isGlyph(tamrik::decode(r.wiring, tamrik::withPolarity(v.value, r.anode)));
+        return glyphs;
+    };
+    const std::size_t glyphs = glyphsUnder(first);
+    for (const tamrik::Reading& r : id.best)
+        FUZZ_CHECK(glyphsUnder(r) == glyphs);
+
+    // Values counted apart are glyphs or not; the rest are glyphCount or unexplained.
+    std::size_t undrawnGlyphs = 0;
+    for (const tamrik::UndrawnValue& u : id.undrawn) {
+        FUZZ_CHECK(u.character != 0);
+        FUZZ_CHECK(!tamrik::glyph(u.character) || u.drawnOtherwise);
+        undrawnGlyphs += isGlyph(litBy(first, u.text));
+    }
+    FUZZ_CHECK(id.glyphCount + undrawnGlyphs == glyphs);
+    std::size_t misplaced = 0;
     for (const tamrik::UnexplainedValue& u : id.unexplained) {
-        const tamrik::Parsed<int> value = tamrik::parseCode(u.text);
-        const tamrik::Parsed<int> nearest = tamrik::parseCode(u.nearestText);
-        FUZZ_CHECK(value && nearest);
-        const auto lit =
-            tamrik::decode(first.wiring, tamrik::withPolarity(*value.value, first.anode));
-        const auto shown =
-            tamrik::decode(first.wiring, tamrik::withPolarity(*nearest.value, first.anode));
+        const auto lit = litBy(first, u.text);
+        if (u.expected != 0) {
+            ++misplaced;
+            const auto expected = tamrik::glyph(u.expected);
+            FUZZ_CHECK(isGlyph(lit) && expected && (*expected & kFigure) != (lit & kFigure));
+            FUZZ_CHECK(((*expected ^ lit) & kFigure) == u.differs);
+            continue;
+        }
+        const auto shown = litBy(first, u.nearestText);
         FUZZ_CHECK(!isGlyph(lit) && isGlyph(shown));
         FUZZ_CHECK(((lit ^ shown) & kFigure) == u.differs && u.differs != 0);
         for (char32_t c : tamrik::fontCharacters())
             FUZZ_CHECK(std::popcount(static_cast<unsigned>((*tamrik::glyph(c) ^ lit) & kFigure)) >=
                        std::popcount(static_cast<unsigned>(u.differs)));
     }
+    FUZZ_CHECK(id.unexplained.size() - misplaced + (id.undrawn.size() - undrawnGlyphs) ==
+               id.valueCount - glyphs);
 
     const auto report = tamrik::identificationReport(id);
-    FUZZ_CHECK(report ==
-               tamrik::identificationReport(tamrik::identifyTable(text, scan.values, font)));
+    for (const std::u32string& line : report)
+        FUZZ_CHECK(line.find(U'\n') == std::u32string::npos);
+    FUZZ_CHECK(report == tamrik::identificationReport(
+                             tamrik::identifyTable(text, values, font, known, named)));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::u32string text = fuzz::decodeUtf8(data, size);
+    std::size_t checked = 0;
+    for (const tamrik::FoundTable& table : tamrik::findTables(text)) {
+        if (table.scan.error || table.scan.values.empty() || table.scan.values.size() > 512)
+            continue;
+        checkTable(text, table);
+        if (++checked == 4) // every reading is tried for a table without digits: a few suffice
+            break;
+    }
     return 0;
 }

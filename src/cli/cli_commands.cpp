@@ -2,6 +2,7 @@
 
 #include "array_inverter.h"
 #include "code_format.h"
+#include "file_converter.h"
 #include "font.h"
 #include "font_array.h"
 #include "font_text.h"
@@ -11,9 +12,12 @@
 #include "number_inverter.h"
 #include "segment_codes.h"
 #include "segment_drawing.h"
+#include "segment_names.h"
 #include "segment_set.h"
 #include "table_converter.h"
+#include "table_file.h"
 #include "table_identifier.h"
+#include "table_positions.h"
 #include "table_scanner.h"
 #include "utf8.h"
 #include "wiring.h"
@@ -84,6 +88,12 @@ const OptionSpec kFrom{"--from", "W",
 const OptionSpec kTo{"--to", "W", "The wiring to write."};
 const OptionSpec kFromAnode{"--from-anode", nullptr, "The table holds common-anode codes."};
 const OptionSpec kToAnode{"--to-anode", nullptr, "Write common-anode codes."};
+const OptionSpec kToCathode{"--to-cathode", nullptr, "Write common-cathode codes."};
+const OptionSpec kUndrawn{"--undrawn", nullptr,
+                          "List the values that stand for characters the font does not draw."};
+const OptionSpec kTable{"--table", "NAME",
+                        "Only the table of this name (or a run's name start); the rest of the "
+                        "file stays as it was."};
 const OptionSpec kShowWiring{"--wiring", "W",
                              "As --wiring of codes, or auto: the reading identify finds in the "
                              "table, said on standard error. Default a7.",
@@ -105,8 +115,9 @@ const OptionSpec kPositions{"--positions", "LIST",
 // Every option any command takes. A first pass knows them all, so that an option's value is
 // never mistaken for the command; the command's own pass then rejects the ones it does not take.
 const std::vector<const OptionSpec*> kEveryOption = {
-    &kHelp, &kVersion, &kWiring,    &kAnode,   &kFormat, &kAll,    &kDialect, &kName,  &kNoGlyphs,
-    &kFrom, &kTo,      &kFromAnode, &kToAnode, &kFlip,   &kMirror, &kAscii,   &kGlyph, &kPositions};
+    &kHelp,  &kVersion,  &kWiring, &kAnode,  &kFormat,    &kAll,     &kDialect,
+    &kName,  &kNoGlyphs, &kFrom,   &kTo,     &kFromAnode, &kToAnode, &kToCathode,
+    &kTable, &kUndrawn,  &kFlip,   &kMirror, &kAscii,     &kGlyph,   &kPositions};
 
 // What one pass of the parser found: the options given and the arguments, in order.
 struct CommandLine {
@@ -161,7 +172,10 @@ CommandLine parse(const std::vector<const OptionSpec*>& options,
     std::map<const OptionSpec*, CLI::Option*> added;
     for (const OptionSpec* o : options) {
         if (o->repeatable)
-            added[o] = app.add_option(o->names, line.lists[o])->expected(1)->take_all();
+            added[o] = app.add_option(o->names, line.lists[o])
+                           ->expected(1)
+                           ->allow_extra_args(false)
+                           ->take_all();
         else if (o->value)
             added[o] = app.add_option(o->names, line.values[o])
                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -221,13 +235,28 @@ std::u32string argumentOr(const std::vector<std::u32string>& args, std::size_t i
     return i < args.size() ? args[i] : std::u32string();
 }
 
-TableScan scanOrFail(const std::u32string& text) {
-    TableScan scan = scanTable(text);
-    if (scan.error)
-        fail(ExitData, describe(*scan.error));
-    if (scan.values.empty())
+// "digits (line 3): " before what is said of one table, when the file names it.
+std::u32string labelled(const FoundTable& table, bool always = true) {
+    return table.name.empty() || !always ? U"" : tableLabel(table) + U": ";
+}
+
+// The tables of a file that a command works on: every one, or those --table names. Any of them
+// that cannot be read ends the run, so nothing is printed of a file read in part.
+std::vector<FoundTable> tablesOrFail(const std::u32string& text, const CommandLine& p) {
+    std::vector<FoundTable> found = findTables(text);
+    if (p.isSet(kTable)) {
+        const std::u32string name = p.value(kTable);
+        std::erase_if(found, [&](const FoundTable& t) { return !tableNamed(t, name); });
+        if (found.empty())
+            fail(ExitData, U"no table named " + inQuotes(name) + U" in the file");
+    }
+    for (const FoundTable& t : found)
+        if (t.scan.error)
+            fail(ExitData, labelled(t) + describe(*t.scan.error));
+    if (found.empty() || std::all_of(found.begin(), found.end(),
+                                     [](const FoundTable& t) { return t.scan.values.empty(); }))
         fail(ExitData, U"no values found in the table");
-    return scan;
+    return found;
 }
 
 std::string lines(const std::vector<std::u32string>& list) {
@@ -260,24 +289,37 @@ bool isAuto(const CommandLine& p, const OptionSpec& option) {
 
 // The one reading that a run of the digits 0-9 gives the table, for --wiring auto and
 // --from auto; anything less certain is a usage error that names the candidates.
-Reading autoReading(const std::u32string& text, const TableScan& scan, const char32_t* option) {
-    const Identification id = identifyTable(text, scan.values, Font{});
+Reading autoReading(const std::u32string& text, const FoundTable& table, const char32_t* option) {
+    const Identification id =
+        identifyTable(text, table.scan.values, Font{}, namesReading(table.names));
+    if (id.fromNames)
+        return id.best.front();
     std::u32string candidates;
     for (const Reading& r : id.best)
         candidates += (candidates.empty() ? U"" : U"; ") + describeReading(r);
+    if (id.tiedReadings > id.best.size())
+        candidates += U"; and " +
+                      decimalText(static_cast<long long>(id.tiedReadings - id.best.size())) +
+                      U" more";
+    const std::u32string start = labelled(table) + std::u32string(option) + U" auto: ";
     if (!id.fromDigits)
-        fail(ExitUsage, std::u32string(option) + U" auto: no run of the digits 0-9 in the table (" +
+        fail(ExitUsage, start + U"no run of the digits 0-9 in the table; " +
                             decimalText(static_cast<long long>(id.tiedReadings)) +
-                            U" readings fit its values equally well; identify lists them)");
+                            U" readings fit its values equally well: " + candidates);
     if (id.best.size() > 1)
-        fail(ExitUsage, std::u32string(option) + U" auto: " +
-                            decimalText(static_cast<long long>(id.best.size())) +
+        fail(ExitUsage, start + decimalText(static_cast<long long>(id.best.size())) +
                             U" readings explain the digits equally well: " + candidates);
     return id.best.front();
 }
 
-std::string readingNote(const Reading& r) {
-    return encodeUtf8(U"tamrik-cli: reading " + describeReading(r) + U"\n");
+std::string readingNote(const FoundTable& table, bool several, const Reading& r) {
+    return encodeUtf8(U"tamrik-cli: " + labelled(table, several) + U"reading " +
+                      describeReading(r) + U"\n");
+}
+
+// A table's heading in a report of several.
+std::u32string heading(const FoundTable& table) {
+    return tableLabel(table) + U":";
 }
 
 Result runCodes(const CommandLine& p, const std::vector<std::u32string>& args, std::istream&) {
@@ -349,6 +391,22 @@ Result runInvertArray(const CommandLine&, const std::vector<std::u32string>& arg
     return encodeUtf8(invertedArrayText(splitLines(text)) + U"\n");
 }
 
+// A table of segment names picked by --table whose #define lines another table uses too: those
+// lines hold both tables' wiring, so converting one alone would change the other as well.
+void refuseSharedNames(const std::vector<FoundTable>& picked, const std::vector<FoundTable>& all) {
+    for (const FoundTable& table : picked)
+        for (const FoundTable& other : all) {
+            if (tableNamed(other, table.name))
+                continue;
+            for (const DefinedName& n : table.names)
+                if (std::any_of(other.names.begin(), other.names.end(),
+                                [&](const DefinedName& o) { return o.name == n.name; }))
+                    fail(ExitData, labelled(table) + U"its #define'd names (" + n.name +
+                                       U"...) serve " + tableLabel(other) +
+                                       U" too; convert them together, without --table");
+        }
+}
+
 Result runConvert(const CommandLine& p, const std::vector<std::u32string>& args, std::istream& in) {
     if (!p.isSet(kFrom))
         fail(ExitUsage, U"convert: missing --from");
@@ -357,6 +415,8 @@ Result runConvert(const CommandLine& p, const std::vector<std::u32string>& args,
     const bool fromAuto = isAuto(p, kFrom);
     if (fromAuto && p.isSet(kFromAnode))
         fail(ExitUsage, U"--from auto finds the polarity too; it takes no --from-anode");
+    if (p.isSet(kToAnode) && p.isSet(kToCathode))
+        fail(ExitUsage, U"--to-anode and --to-cathode ask for both polarities");
     ConversionSettings settings;
     settings.from = fromAuto ? Wiring{} : wiringOf(p, kFrom);
     settings.to = wiringOf(p, kTo);
@@ -364,19 +424,29 @@ Result runConvert(const CommandLine& p, const std::vector<std::u32string>& args,
     settings.toAnode = p.isSet(kToAnode);
     settings.orientation = orientationOf(p);
     const std::u32string text = readText(argumentOr(args, 0), in);
-    Result result{""};
-    if (fromAuto) {
-        const Reading r = autoReading(text, scanOrFail(text), U"--from");
-        settings.from = r.wiring;
-        settings.fromAnode = r.anode;
-        result.err = readingNote(r);
+    const std::vector<FoundTable> tables = tablesOrFail(text, p);
+    if (p.isSet(kTable))
+        refuseSharedNames(tables, findTables(text));
+    std::vector<TableConversion> conversions;
+    std::u32string notes;
+    for (const FoundTable& table : tables) {
+        TableConversion c{&table, settings};
+        if (fromAuto) {
+            const Reading r = autoReading(text, table, U"--from");
+            c.settings.from = r.wiring;
+            c.settings.fromAnode = r.anode;
+            // The table's own polarity is kept unless the command names one.
+            c.settings.toAnode = p.isSet(kToAnode) || (r.anode && !p.isSet(kToCathode));
+            notes += U"tamrik-cli: " + labelled(table) + U"read " + describeReading(r) +
+                     U"; wrote " + describeReading({c.settings.to, c.settings.toAnode}) + U"\n";
+        }
+        conversions.push_back(c);
     }
-    const ConvertedTable converted = convertTable(text, settings);
-    if (converted.error)
-        fail(ExitData, describe(*converted.error));
-    if (converted.valueCount == 0)
-        fail(ExitData, U"no values found in the table");
-    result.out = encodeUtf8(converted.text);
+    const ConvertedFile converted = convertFile(text, conversions);
+    if (!converted.error.empty())
+        fail(ExitData, converted.error);
+    Result result = encodeUtf8(converted.text);
+    result.err = encodeUtf8(notes);
     return result;
 }
 
@@ -386,26 +456,36 @@ Result runShow(const CommandLine& p, const std::vector<std::u32string>& args, st
         fail(ExitUsage, U"--wiring auto reads the wiring from a table; it takes no CODE");
     if (wiringAuto && p.isSet(kAnode))
         fail(ExitUsage, U"--wiring auto finds the polarity too; it takes no --anode");
-    Reading reading{wiringAuto ? Wiring{} : wiringOf(p, kShowWiring), p.isSet(kAnode)};
-    const auto litBy = [&](int code) {
+    const Reading given{wiringAuto ? Wiring{} : wiringOf(p, kShowWiring), p.isSet(kAnode)};
+    const auto litBy = [](const Reading& reading, int code) {
         return decode(reading.wiring, withPolarity(code, reading.anode));
     };
     if (!args.empty()) {
-        const auto picture = drawDigit(litBy(orUsageError(parseCode(args[0]))));
+        const auto picture = drawDigit(litBy(given, orUsageError(parseCode(args[0]))));
         return lines({picture.begin(), picture.end()});
     }
     const std::u32string text = readText(U"", in);
-    const TableScan scan = scanOrFail(text);
+    const std::vector<FoundTable> tables = tablesOrFail(text, p);
+    const bool several = tables.size() > 1;
+    std::vector<std::u32string> out;
     Result result{""};
-    if (wiringAuto) {
-        reading = autoReading(text, scan, U"--wiring");
-        result.err = readingNote(reading);
+    for (const FoundTable& table : tables) {
+        Reading reading = given;
+        if (wiringAuto) {
+            reading = autoReading(text, table, U"--wiring");
+            result.err += readingNote(table, several, reading);
+        }
+        std::vector<SegmentSet> digits;
+        digits.reserve(table.scan.values.size());
+        for (const TableValue& v : table.scan.values)
+            digits.push_back(litBy(reading, v.value));
+        if (several && !out.empty())
+            out.push_back(U"");
+        if (several)
+            out.push_back(heading(table));
+        out.push_back(drawDigits(digits));
     }
-    std::vector<SegmentSet> digits;
-    digits.reserve(scan.values.size());
-    for (const TableValue& v : scan.values)
-        digits.push_back(litBy(v.value));
-    result.out = lines({drawDigits(digits)});
+    result.out = lines(out);
     return result;
 }
 
@@ -413,10 +493,27 @@ Result runIdentify(const CommandLine& p, const std::vector<std::u32string>& args
                    std::istream& in) {
     const Font font = fontOf(p);
     const std::u32string text = readText(argumentOr(args, 0), in);
-    const TableScan scan = scanOrFail(text);
-    const Identification id = identifyTable(text, scan.values, font);
-    Result result = lines(identificationReport(id));
-    if (!id.unexplained.empty())
+    const std::vector<FoundTable> tables = tablesOrFail(text, p);
+    const bool several = tables.size() > 1;
+    std::vector<std::u32string> report;
+    bool unexplained = false;
+    for (const FoundTable& table : tables) {
+        const Identification id = identifyTable(
+            text, table.scan.values, font, namesReading(table.names), namedCharacters(text, table));
+        unexplained = unexplained || !id.unexplained.empty();
+        if (several && !report.empty())
+            report.push_back(U"");
+        if (several)
+            report.push_back(heading(table));
+        const std::vector<std::u32string> said = identificationReport(id);
+        report.insert(report.end(), said.begin(), said.end());
+        if (p.isSet(kUndrawn)) {
+            const std::vector<std::u32string> undrawn = undrawnReport(id);
+            report.insert(report.end(), undrawn.begin(), undrawn.end());
+        }
+    }
+    Result result = lines(report);
+    if (unexplained)
         result.code = ExitData;
     return result;
 }
@@ -463,33 +560,36 @@ const std::vector<Command>& commands() {
          runInvertArray},
         {"convert",
          "convert [FILE]       a table's values for another wiring or polarity",
-         "Re-encodes the byte values of a table for another wiring and polarity,\n"
-         "leaving every other character as it is. Values are read between the first\n"
-         "{ and the } that closes it (every line when there is no {), outside comments;\n"
-         "an element that is no number (a macro, an expression, a character) is an error.",
+         "Re-encodes the byte values of every table of a file for another wiring and\n"
+         "polarity, leaving every other character as it is. A table is an array of\n"
+         "numbers (or of #define'd segment names joined by |) or a run of #define or\n"
+         "const lines; a file without one is read from its first { to the } that closes\n"
+         "it, or line by line. --from auto converts each table by its own reading and\n"
+         "keeps its polarity; a table that cannot be read stops the whole file.",
          "convert --from W --to W [options] [FILE]",
-         {&kFrom, &kTo, &kFromAnode, &kToAnode, &kFlip, &kMirror},
-         {{"FILE", "The table; standard input when left out or -."}},
+         {&kFrom, &kTo, &kFromAnode, &kToAnode, &kToCathode, &kTable, &kFlip, &kMirror},
+         {{"FILE", "The source file or table; standard input when left out or -."}},
          0,
          runConvert},
         {"show",
          "show [CODE]          draws the digit a code lights, or a whole table",
-         "Draws the digit a code lights; without CODE, every value of a table read\n"
-         "from standard input, as convert reads it.",
+         "Draws the digit a code lights; without CODE, every value of every table read\n"
+         "from standard input, as convert reads them.",
          "show [options] [CODE]",
-         {&kShowWiring, &kAnode},
+         {&kShowWiring, &kAnode, &kTable},
          {{"CODE", "A code: 0b and binary digits, B and eight binary digits, 0x and "
                    "hexadecimal digits, or decimal."}},
          0,
          runShow},
         {"identify",
          "identify [FILE]      which wiring and polarity a table was written for",
-         "Reads a table as convert does and says which wiring and polarity it was\n"
-         "written for, how many values are glyphs of the font, and every value that is\n"
-         "none, with its nearest glyph. Exit 1 when values stay unexplained.",
+         "Reads the tables as convert does and says, table by table, which wiring and\n"
+         "polarity it was written for, how many values are glyphs of the font, and every\n"
+         "value that is none, or another character than its position says. Exit 1 when\n"
+         "values stay unexplained.",
          "identify [options] [FILE]",
-         {&kGlyph},
-         {{"FILE", "The table; standard input when left out or -."}},
+         {&kGlyph, &kTable, &kUndrawn},
+         {{"FILE", "The source file or table; standard input when left out or -."}},
          0,
          runIdentify},
     };

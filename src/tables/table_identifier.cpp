@@ -1,5 +1,6 @@
 #include "table_identifier.h"
 
+#include "message_text.h"
 #include "table_converter.h"
 #include "text_basics.h"
 
@@ -136,6 +137,29 @@ void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Iden
     }
 }
 
+// Among readings that explain a table equally well, the ones people use come first: the
+// presets, in their list's order, then the rest as found. A preset that ties but fell off a
+// full list takes the place of the last other reading.
+void presetsFirst(const std::vector<int>& codes, const GlyphSet& glyphs, Identification& id) {
+    const std::size_t most = glyphCount(codes, id.best.front(), glyphs);
+    std::vector<Reading> presets;
+    for (std::u32string_view name : kWiringPresets)
+        for (bool anode : {false, true}) {
+            const Reading r{*parseWiring(name).value, anode};
+            const bool listed = std::find(id.best.begin(), id.best.end(), r) != id.best.end();
+            const bool ties = !id.fromDigits && glyphCount(codes, r, glyphs) == most;
+            if ((listed || ties) && std::find(presets.begin(), presets.end(), r) == presets.end())
+                presets.push_back(r);
+        }
+    std::vector<Reading> ordered = presets;
+    for (const Reading& r : id.best)
+        if (std::find(presets.begin(), presets.end(), r) == presets.end())
+            ordered.push_back(r);
+    if (ordered.size() > id.best.size() && ordered.size() > kMaxListedReadings)
+        ordered.resize(std::max(id.best.size(), presets.size()));
+    id.best = std::move(ordered);
+}
+
 UnexplainedValue explain(std::u32string_view text, const TableValue& v, const Reading& r,
                          const Font& font) {
     const SegmentSet lit = decode(r.wiring, withPolarity(v.value, r.anode));
@@ -156,14 +180,59 @@ UnexplainedValue explain(std::u32string_view text, const TableValue& v, const Re
     u.differs = static_cast<SegmentSet>((nearest ^ lit) & kFigure);
     const SegmentSet shown = static_cast<SegmentSet>((nearest & kFigure) | (lit & ~kFigure));
     const int code = withPolarity(encode(r.wiring, shown), r.anode);
+    TableValue as = v;
+    if (v.named) // names joined by "|": the nearest glyph is written as a code
+        as.notation = Notation::Hex;
     u.nearestText =
-        writeValue(code, v, v.hexLetters == LetterCase::None ? LetterCase::Upper : v.hexLetters);
+        writeValue(code, as, v.hexLetters == LetterCase::None ? LetterCase::Upper : v.hexLetters);
     return u;
+}
+
+// Whether the font draws c, and as figure (A-G) when one is given.
+bool drawsAlike(const Font& font, char32_t c, std::optional<SegmentSet> figure = std::nullopt) {
+    const auto g = font.glyph(c);
+    return g && (!figure || (*g & kFigure) == *figure);
+}
+
+// The font's first character drawn as figure.
+char32_t characterDrawing(const Font& font, SegmentSet figure) {
+    for (char32_t c : font.characters())
+        if ((*font.glyph(c) & kFigure) == figure)
+            return c;
+    return U' ';
+}
+
+// The character each position must be: as named, else by the table's shape.
+std::vector<char32_t> expectedCharacters(std::size_t count, std::optional<std::size_t> digitsAt,
+                                         const std::vector<char32_t>& named) {
+    std::vector<char32_t> expected(count, 0);
+    if (digitsAt) {
+        for (std::size_t k = 0; k < 10; ++k)
+            expected[*digitsAt + k] = static_cast<char32_t>(U'0' + k);
+        if (*digitsAt == 0 && count == 16)
+            for (std::size_t k = 0; k < 6; ++k)
+                expected[10 + k] = static_cast<char32_t>(U'A' + k);
+        const bool fromSpace = *digitsAt == 0x30 - 0x20 && (count == 95 || count == 96);
+        const bool fromNul = *digitsAt == 0x30 && count == 128;
+        if (fromSpace || fromNul)
+            for (std::size_t k = 0; k < count; ++k) {
+                const auto code = static_cast<char32_t>(k + (fromSpace ? 0x20 : 0));
+                expected[k] = code >= 0x20 && code < 0x7F ? code : 0;
+            }
+    }
+    for (std::size_t k = 0; k < count && k < named.size(); ++k)
+        if (named[k] != 0)
+            expected[k] = named[k];
+    return expected;
 }
 
 int bitOfSegment(const Wiring& wiring, Segment s) {
     const auto at = std::find(wiring.onBit.begin(), wiring.onBit.end(), s);
     return 7 - static_cast<int>(at - wiring.onBit.begin());
+}
+
+std::u32string quotedCharacter(char32_t c) {
+    return c >= U' ' && c < 0x7F ? U"'" + std::u32string(1, c) + U"'" : describeCharacter(c);
 }
 
 std::u32string count(std::size_t n) {
@@ -173,7 +242,8 @@ std::u32string count(std::size_t n) {
 } // namespace
 
 Identification identifyTable(std::u32string_view text, const std::vector<TableValue>& values,
-                             const Font& font) {
+                             const Font& font, const std::optional<Reading>& known,
+                             const std::vector<char32_t>& named) {
     Identification id;
     id.valueCount = values.size();
     std::vector<int> codes;
@@ -183,11 +253,18 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
     const GlyphSet glyphs = glyphSet(font);
 
     std::vector<Reading> candidates;
+    std::vector<std::size_t> starts; // where each candidate's run begins
     const auto digits = digitGlyphs(font);
-    for (std::size_t start = 0; start + 10 <= codes.size(); ++start)
-        for (bool anode : {false, true})
+    for (std::size_t start = 0; !known && start + 10 <= codes.size(); ++start)
+        for (bool anode : {false, true}) {
             digitReadings(codes, start, anode, digits, candidates);
-    if (!candidates.empty()) {
+            starts.resize(candidates.size(), start);
+        }
+    if (known) {
+        id.fromNames = true;
+        id.best = {*known};
+        id.tiedReadings = 1;
+    } else if (!candidates.empty()) {
         id.fromDigits = true;
         std::size_t most = 0;
         for (const Reading& r : candidates) {
@@ -207,14 +284,54 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
     }
     if (id.best.empty())
         return id;
+    if (!known)
+        presetsFirst(codes, glyphs, id);
+    if (!id.fromDigits && !known) {
+        // Readings that the text's named positions bear out come first.
+        const auto borneOut = [&](const Reading& r) {
+            std::size_t n = 0;
+            for (std::size_t i = 0; i < codes.size() && i < named.size(); ++i)
+                n += named[i] != 0 &&
+                     drawsAlike(font, named[i],
+                                decode(r.wiring, withPolarity(codes[i], r.anode)) & kFigure);
+            return n;
+        };
+        std::stable_sort(id.best.begin(), id.best.end(), [&](const Reading& a, const Reading& b) {
+            return borneOut(a) > borneOut(b);
+        });
+    }
 
     const Reading& first = id.best.front();
-    id.glyphCount = glyphCount(codes, first, glyphs);
-    for (const TableValue& v : values) {
+    if (id.fromDigits)
+        id.digitsAt = starts[static_cast<std::size_t>(
+            std::find(candidates.begin(), candidates.end(), first) - candidates.begin())];
+    const std::vector<char32_t> expected = expectedCharacters(values.size(), id.digitsAt, named);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const TableValue& v = values[i];
         const SegmentSet lit = decode(first.wiring, withPolarity(v.value, first.anode));
         id.decimalPointShown = id.decimalPointShown || isLit(lit, Segment::H);
-        if (!glyphs[lit & kFigure])
-            id.unexplained.push_back(explain(text, v, first, font));
+        const char32_t c = expected[i];
+        if (c != 0 && !drawsAlike(font, c)) {
+            id.undrawn.push_back({v.line, std::u32string(text.substr(v.begin, v.length)), c});
+            continue;
+        }
+        if (!glyphs[lit & kFigure]) {
+            const bool letter = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+            if (letter)
+                id.undrawn.push_back(
+                    {v.line, std::u32string(text.substr(v.begin, v.length)), c, true});
+            else
+                id.unexplained.push_back(explain(text, v, first, font));
+            continue;
+        }
+        ++id.glyphCount;
+        if (c != 0 && !drawsAlike(font, c, static_cast<SegmentSet>(lit & kFigure))) {
+            UnexplainedValue u = explain(text, v, first, font);
+            u.expected = c;
+            u.is = characterDrawing(font, lit & kFigure);
+            u.differs = static_cast<SegmentSet>((*font.glyph(c) ^ lit) & kFigure);
+            id.unexplained.push_back(u);
+        }
     }
     return id;
 }
@@ -238,29 +355,49 @@ std::vector<std::u32string> identificationReport(const Identification& id) {
     } else {
         lines.push_back(U"bits 7-0: " + describeReading(id.best.front()));
     }
-    if (!id.fromDigits)
+    if (id.fromNames)
+        lines.push_back(U"read from the #define values of its segment names");
+    else if (!id.fromDigits)
         lines.push_back(U"no run of the digits 0-9: the reading under which most values are "
                         U"glyphs");
     const Reading& first = id.best.front();
     const std::u32string hBit = decimalText(bitOfSegment(first.wiring, Segment::H));
     if (id.decimalPointShown)
         lines.push_back(U"decimal point: bit " + hBit);
-    else if (id.fromDigits)
+    else if (id.fromDigits || id.fromNames)
         lines.push_back(U"decimal point: no value lights it (bit " + hBit +
                         U" is the one left for H)");
     else
         lines.push_back(U"decimal point: no value lights it");
     lines.push_back(U"glyphs: " + count(id.glyphCount) + U" of " + count(id.valueCount) +
                     U" values" + (id.tiedReadings > 1 ? U" (first reading)" : U""));
+    if (!id.undrawn.empty())
+        lines.push_back(U"characters the font does not draw, or draws otherwise: " +
+                        count(id.undrawn.size()) +
+                        U" values stand for them (--undrawn lists them)");
     for (const UnexplainedValue& u : id.unexplained) {
         std::u32string differs;
         for (Segment s : kAllSegments)
             if (isLit(u.differs, s))
                 differs += (differs.empty() ? U"" : U", ") + std::u32string(1, letter(s));
-        lines.push_back(U"line " + decimalText(u.line) + U": " + u.text +
-                        U" is no glyph; nearest '" + std::u32string(1, u.nearest) + U"' (" +
-                        u.nearestText + U"), differs in " + differs);
+        const std::u32string at = U"line " + decimalText(u.line) + U": " + u.text;
+        if (u.expected != 0)
+            lines.push_back(at + U" is " + quotedCharacter(u.is) + U", expected " +
+                            quotedCharacter(u.expected) + U" here; differs in " + differs);
+        else
+            lines.push_back(at + U" is no glyph; nearest '" + std::u32string(1, u.nearest) +
+                            U"' (" + u.nearestText + U"), differs in " + differs);
     }
+    return lines;
+}
+
+std::vector<std::u32string> undrawnReport(const Identification& id) {
+    std::vector<std::u32string> lines;
+    for (const UndrawnValue& u : id.undrawn)
+        lines.push_back(U"line " + decimalText(u.line) + U": " + u.text + U" stands for " +
+                        quotedCharacter(u.character) +
+                        (u.drawnOtherwise ? U", which the font draws otherwise"
+                                          : U", which the font does not draw"));
     return lines;
 }
 

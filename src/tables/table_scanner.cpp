@@ -2,8 +2,11 @@
 
 #include "code_format.h"
 #include "message_text.h"
+#include "table_lexer.h"
+#include "text_basics.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tamrik {
 
@@ -23,9 +26,6 @@ bool isLowerHexLetter(char32_t c) {
 }
 bool isHexDigit(char32_t c) {
     return isDigit(c) || isUpperHexLetter(c) || isLowerHexLetter(c);
-}
-bool isWordCharacter(char32_t c) {
-    return isDigit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'_';
 }
 
 int digitValue(char32_t c) {
@@ -125,85 +125,6 @@ Reading readWord(std::u32string_view word) {
     return r;
 }
 
-// Splits a text into the tokens of a table, passing over comments and counting lines. Words
-// are runs of ASCII letters, digits and "_"; character and string literals are one token each,
-// so that their commas and braces count for nothing; other ASCII punctuation is a token of its
-// own. Spaces, control characters and every non-ASCII character only part tokens.
-class Lexer {
-public:
-    enum Kind { End, Word, Literal, OpenBrace, CloseBrace, Comma, LineBreak, Punctuation };
-    struct Token {
-        Kind kind = End;
-        std::size_t begin = 0;
-        std::size_t length = 0;
-        int line = 1;
-    };
-
-    Lexer(std::u32string_view text, std::size_t from, std::size_t to, int line)
-        : text_(text.substr(0, to)), pos_(from), line_(line) {}
-
-    Token next() {
-        const std::size_t n = text_.size();
-        while (pos_ < n) {
-            const char32_t c = text_[pos_];
-            const char32_t following = pos_ + 1 < n ? text_[pos_ + 1] : U'\0';
-            const std::size_t begin = pos_;
-            if (isLineBreak(c)) {
-                const int line = line_;
-                skipLineBreak();
-                return {LineBreak, begin, pos_ - begin, line};
-            } else if (c == U'/' && following == U'/') {
-                while (pos_ < n && !isLineBreak(text_[pos_]))
-                    ++pos_;
-            } else if (c == U'/' && following == U'*') {
-                pos_ += 2;
-                while (pos_ < n &&
-                       !(text_[pos_] == U'*' && pos_ + 1 < n && text_[pos_ + 1] == U'/')) {
-                    if (isLineBreak(text_[pos_]))
-                        skipLineBreak();
-                    else
-                        ++pos_;
-                }
-                pos_ = pos_ < n ? pos_ + 2 : n; // past "*/"; an open comment runs to the end
-            } else if (c == U'\'' || c == U'"') {
-                // A literal ends at its closing quote, or unclosed at the end of its line.
-                ++pos_;
-                while (pos_ < n && text_[pos_] != c && !isLineBreak(text_[pos_]))
-                    pos_ += text_[pos_] == U'\\' && pos_ + 1 < n && !isLineBreak(text_[pos_ + 1])
-                                ? 2
-                                : 1;
-                if (pos_ < n && text_[pos_] == c)
-                    ++pos_;
-                return {Literal, begin, pos_ - begin, line_};
-            } else if (isWordCharacter(c)) {
-                while (pos_ < n && isWordCharacter(text_[pos_]))
-                    ++pos_;
-                return {Word, begin, pos_ - begin, line_};
-            } else if (c > U' ' && c < 0x7F) {
-                ++pos_;
-                const Kind kind = c == U'{'   ? OpenBrace
-                                  : c == U'}' ? CloseBrace
-                                  : c == U',' ? Comma
-                                              : Punctuation;
-                return {kind, begin, 1, line_};
-            } else {
-                ++pos_;
-            }
-        }
-        return {End, n, 0, line_};
-    }
-
-private:
-    void skipLineBreak() {
-        pos_ += lineBreakLength(text_, pos_);
-        ++line_;
-    }
-
-    std::u32string_view text_;
-    std::size_t pos_;
-    int line_;
-};
-
 // "u", "U", "ul" or "UL" after a number: C's unsigned constants, which MISRA-style code writes
 // on every value. How many characters of the word they take, or 0.
 std::size_t suffixLength(std::u32string_view word) {
@@ -227,19 +148,30 @@ Reading readNumber(std::u32string_view word) {
     return r;
 }
 
+// What a designator's index says: a character literal ['0'] or a number [0x30].
+void readDesignator(std::u32string_view index, TableValue& value) {
+    if (index.size() == 3 && index.front() == U'\'' && index.back() == U'\'') {
+        value.designated = index[1];
+        return;
+    }
+    const Reading r = readNumber(index);
+    if (r.kind == Reading::Value)
+        value.designatedIndex = r.value.value;
+}
+
 // One element of the table, between two commas or braces, read token by token: whatever its
-// length, it keeps only where it begins and ends and the one token that may be its value.
+// length, it keeps only where it begins and ends and the few tokens that may be its value.
 class Element {
 public:
     bool empty() const { return count_ == 0; }
     void clear() { *this = Element{}; }
 
-    void add(const Lexer::Token& t, std::u32string_view text) {
+    void add(const TableLexer::Token& t, std::u32string_view text) {
         if (count_++ == 0)
             first_ = t;
         last_ = t;
         const auto is = [&](char32_t c) {
-            return t.kind == Lexer::Punctuation && text[t.begin] == c;
+            return t.kind == TableLexer::Punctuation && text[t.begin] == c;
         };
         switch (state_) {
         case Start:
@@ -250,6 +182,8 @@ public:
         case Index: // a designator's index is never a value
             if (is(U']'))
                 state_ = AfterIndex;
+            else if (indexTokens_++ == 0)
+                index_ = t;
             break;
         case AfterIndex:
             state_ = is(U'=') ? Body : Invalid;
@@ -262,19 +196,24 @@ public:
         }
     }
 
-    // The value the element holds: one number, after a designator "[index] =" when there is one.
-    // Anything else is an error that names the element's text.
-    Reading read(std::u32string_view text) const {
-        if (state_ == Body && bodyTokens_ == 1 && value_.kind == Lexer::Word) {
-            Reading r = readNumber(text.substr(value_.begin, value_.length));
-            if (r.kind == Reading::Value) {
-                r.value.begin = value_.begin;
-                r.value.line = value_.line;
-                return r;
-            }
-            if (r.kind == Reading::Bad)
-                return r;
+    // The value the element holds: one number, or names the file defines as numbers joined by
+    // "|", after a designator "[index] =" when there is one. Anything else is an error that
+    // names the element's text.
+    Reading read(std::u32string_view text, const NameValues* names) const {
+        Reading r = state_ == Body && bodyTokens_ == 1 && body_[0].kind == TableLexer::Word
+                        ? readNumber(text.substr(body_[0].begin, body_[0].length))
+                        : Reading{};
+        if (r.kind == Reading::NotAValue && state_ == Body && names)
+            r = readNames(text, *names);
+        if (r.kind == Reading::Value) {
+            r.value.begin = body_[0].begin;
+            r.value.line = body_[0].line;
+            if (indexTokens_ == 1)
+                readDesignator(text.substr(index_.begin, index_.length), r.value);
+            return r;
         }
+        if (r.kind == Reading::Bad)
+            return r;
         return bad(U"is not a number in binary, hexadecimal or decimal");
     }
 
@@ -286,58 +225,106 @@ public:
     }
 
 private:
-    void addToBody(const Lexer::Token& t) {
-        if (bodyTokens_++ == 0)
-            value_ = t;
+    static constexpr std::size_t kMaxNames = 17; // eight names and the "|" between them, and more
+
+    void addToBody(const TableLexer::Token& t) {
+        if (bodyTokens_ < kMaxNames)
+            body_[bodyTokens_] = t;
+        ++bodyTokens_;
+    }
+
+    // NAME | NAME | ...: every name defined as a number, the value their bits together.
+    Reading readNames(std::u32string_view text, const NameValues& names) const {
+        if (bodyTokens_ % 2 == 0 || bodyTokens_ > kMaxNames)
+            return {};
+        int value = 0;
+        bool undefined = false;
+        for (std::size_t i = 0; i < bodyTokens_; ++i) {
+            const TableLexer::Token& t = body_[i];
+            const std::u32string_view word = text.substr(t.begin, t.length);
+            if (i % 2 == 1 ? word != U"|" : t.kind != TableLexer::Word)
+                return {};
+            if (i % 2 == 1)
+                continue;
+            const auto found = names.find(std::u32string(word));
+            undefined = undefined || found == names.end();
+            value |= found == names.end() ? 0 : found->second;
+        }
+        if (undefined) // the segment names of a library the file includes: its values unknown
+            return bodyTokens_ > 1 ? bad(U"joins names that this file does not #define as numbers")
+                                   : Reading{};
+        if (value > 255)
+            return bad(U"is over 255");
+        Reading r{Reading::Value, {}, {}};
+        r.value.value = value;
+        r.value.named = true;
+        r.value.length = last_.begin + last_.length - body_[0].begin;
+        return r;
     }
 
     enum State { Start, Index, AfterIndex, Body, Invalid } state_ = Start;
     std::size_t count_ = 0;
     std::size_t bodyTokens_ = 0;
-    Lexer::Token first_, last_, value_;
+    std::size_t indexTokens_ = 0;
+    TableLexer::Token first_, last_, index_;
+    std::array<TableLexer::Token, kMaxNames> body_{};
 };
 
 } // namespace
 
 std::u32string describe(const TableError& error) {
-    return U"line " + decimalText(error.line) + U": " + inQuotes(error.token) + U" " + error.reason;
+    constexpr std::size_t kQuoted = 60;
+    std::u32string_view token = error.token;
+    for (std::size_t i = 0; i < token.size(); ++i)
+        if (isLineBreak(token[i]))
+            token = token.substr(0, i);
+    const bool cut = token.size() < error.token.size() || token.size() > kQuoted;
+    std::u32string quoted =
+        visibleText(token.substr(0, std::min(token.size(), cut ? kQuoted - 1 : kQuoted)), kQuoted);
+    if (cut)
+        quoted += U'\u2026';
+    return U"line " + decimalText(error.line) + U": '" + quoted + U"' " + error.reason;
 }
 
-TableScan scanTable(std::u32string_view text) {
+TableScan scanTable(std::u32string_view text, const NameValues* names) {
     // Find the body first: from just after the first "{" to the "}" that closes it.
     std::size_t from = 0, to = text.size();
     int line = 1;
     bool braced = false;
     {
-        Lexer lexer(text, 0, text.size(), 1);
+        TableLexer lexer(text, 0, text.size(), 1);
         int depth = 0;
-        for (auto t = lexer.next(); t.kind != Lexer::End; t = lexer.next()) {
-            if (t.kind == Lexer::OpenBrace && depth++ == 0 && !braced) {
+        for (auto t = lexer.next(); t.kind != TableLexer::End; t = lexer.next()) {
+            if (t.kind == TableLexer::OpenBrace && depth++ == 0 && !braced) {
                 braced = true;
                 from = t.begin + 1;
                 line = t.line;
-            } else if (t.kind == Lexer::CloseBrace && braced && --depth == 0) {
+            } else if (t.kind == TableLexer::CloseBrace && braced && --depth == 0) {
                 to = t.begin;
                 break;
             }
         }
     }
+    return scanElements(text, from, to, line, braced, names);
+}
 
+TableScan scanElements(std::u32string_view text, std::size_t from, std::size_t to, int line,
+                       bool braced, const NameValues* names) {
     // Elements end at commas and braces; without braces every line is a row of them.
     TableScan scan;
-    Lexer lexer(text, from, to, line);
+    TableLexer lexer(text, from, to, line);
     Element element;
     for (auto t = lexer.next();; t = lexer.next()) {
-        const bool ends = t.kind == Lexer::End || t.kind == Lexer::Comma ||
-                          t.kind == Lexer::OpenBrace || t.kind == Lexer::CloseBrace ||
-                          (t.kind == Lexer::LineBreak && !braced);
+        const bool ends = t.kind == TableLexer::End || t.kind == TableLexer::Comma ||
+                          t.kind == TableLexer::OpenBrace || t.kind == TableLexer::CloseBrace ||
+                          (t.kind == TableLexer::LineBreak && !braced);
         if (!ends) {
-            if (t.kind != Lexer::LineBreak)
+            if (t.kind != TableLexer::LineBreak)
                 element.add(t, text);
             continue;
         }
         if (!element.empty()) {
-            Reading r = element.read(text);
+            Reading r = element.read(text, names);
             if (r.kind != Reading::Value) {
                 scan.error = TableError{element.line(), std::u32string(element.source(text)),
                                         std::move(r.reason)};
@@ -346,7 +333,7 @@ TableScan scanTable(std::u32string_view text) {
             scan.values.push_back(r.value);
             element.clear();
         }
-        if (t.kind == Lexer::End)
+        if (t.kind == TableLexer::End)
             return scan;
     }
 }

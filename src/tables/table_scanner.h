@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tamrik {
@@ -29,6 +30,9 @@ struct TableValue {
     Notation notation = Notation::Decimal;
     bool capitalPrefix = false;               // "0B" / "0X"
     LetterCase hexLetters = LetterCase::None; // case of the letters among hex digits, if any
+    bool named = false;       // names the file defines, joined by "|": begin/length span them all
+    char32_t designated = 0;  // the character a designator's literal names: ['0'] =
+    int designatedIndex = -1; // a designator's number: [0x30] =
 
     bool operator==(const TableValue&) const = default;
 };
@@ -42,13 +46,16 @@ struct TableError {
     bool operator==(const TableError&) const = default;
 };
 
-// "line 3: '0x100' is over 255".
+// "line 3: '0x100' is over 255": the token's first line only, at most 60 characters.
 std::u32string describe(const TableError& error);
 
 struct TableScan {
     std::vector<TableValue> values;
     std::optional<TableError> error; // the first bad value; values is then incomplete
 };
+
+// Names that a file #defines as numbers, and their values.
+using NameValues = std::unordered_map<std::u32string, int>;
 
 // The byte values of a pasted table, in text order. The table's body runs from the first "{"
 // to the "}" that closes it (to the end when none does), or is the whole text when there is no
@@ -62,8 +69,15 @@ struct TableScan {
 // without a comma) is an error that names it, as is a number that is no byte value: a table is
 // read whole or not at all. Spaces, control and non-ASCII characters only part tokens. Lines
 // count from 1; "\n", "\r\n", a lone "\r", U+2028 and U+2029 each end one. A pure function of
-// the text, for any text.
-TableScan scanTable(std::u32string_view text);
+// the text, for any text. With names, an element may also be names joined by "|", as
+// scanElements reads them.
+TableScan scanTable(std::u32string_view text, const NameValues* names = nullptr);
+
+// The elements of text[from, to) as scanTable reads a body: braced (commas and braces part
+// elements) or not (line breaks part them too), lines counted from line. With names, an element
+// may also be names joined by "|" (SEG_A | SEG_B), each defined there.
+TableScan scanElements(std::u32string_view text, std::size_t from, std::size_t to, int line,
+                       bool braced, const NameValues* names);
 
 // A single code written in one of the notations, nothing around it.
 Parsed<int> parseCode(std::u32string_view text);

@@ -118,11 +118,15 @@ TEST(IdentifyTable, PointsAtAPlantedTypoWithTheSegmentThatDiffers) {
                   U"glyphs: 9 of 10 values",
                   U"line 2: 0b01111011 is no glyph; nearest '2' (0b01011011), differs in F"}));
 
-    // A typo in the 7, the only digit that tells A from D, leaves both readings standing.
+    // A typo in the 7, the only digit that tells A from D, leaves both readings standing; the
+    // preset comes first, and the count and list are its own.
     const Identification seven =
         identify(U"{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x0F, 0x7F, 0x6F}");
     EXPECT_EQ(seven.best,
-              (std::vector<Reading>{{wiring(U"HGFEACBD"), false}, {wiring(U"a0"), false}}));
+              (std::vector<Reading>{{wiring(U"a0"), false}, {wiring(U"HGFEACBD"), false}}));
+    EXPECT_EQ(seven.glyphCount, 9u);
+    EXPECT_EQ(identificationReport(seven).back(),
+              U"line 1: 0x0F is no glyph; nearest '3' (0x4F), differs in G");
 }
 
 // Several readings explain some tables equally well: all are listed.
@@ -147,6 +151,14 @@ TEST(IdentifyTable, ListsReadingsThatExplainTheTableEquallyWell) {
     EXPECT_EQ(eights.tiedReadings, 2u * 40320u);
     EXPECT_EQ(eights.best.size(), kMaxListedReadings);
     EXPECT_EQ(identificationReport(eights)[kMaxListedReadings + 1], U"  and 80632 more");
+    // The presets tie too, and come first though the search meets them late.
+    EXPECT_EQ(std::vector<Reading>(eights.best.begin(), eights.best.begin() + 6),
+              (std::vector<Reading>{{wiring(U"a7"), false},
+                                    {wiring(U"a7"), true},
+                                    {wiring(U"a0"), false},
+                                    {wiring(U"a0"), true},
+                                    {wiring(U"max7219"), false},
+                                    {wiring(U"max7219"), true}}));
 }
 
 } // namespace

@@ -142,7 +142,10 @@ const Scan kScans[] = {
     {"the first error wins", U"{ 1, 300, 0x1000 }", {{{1, 1}}, U"line 1: '300' is over 255"}},
     {"a long bad word is cut in the message",
      U"{ 0x" + std::u32string(1000, U'F') + U" }",
-     {{}, U"line 1: '0x" + std::u32string(38, U'F') + U"...' is over 255"}},
+     {{}, U"line 1: '0x" + std::u32string(57, U'F') + U"\u2026' is over 255"}},
+    {"an element over several lines is quoted by its first line",
+     U"{ 0x3F,\n 0x06 0x5B\n 0x4F }",
+     {{{1, 0x3F}}, U"line 2: '0x06 0x5B\u2026' is not a number in binary, hexadecimal or decimal"}},
     {"empty", U"", {{}, U""}},
 };
 
@@ -191,9 +194,10 @@ TEST(TableScanner, AHugeElementIsNamedByItsStart) {
         text += U"SEG_A | ";
     const TableScan scan = scanTable(text + U"SEG_B }");
     ASSERT_TRUE(scan.error);
-    EXPECT_EQ(describe(*scan.error),
-              U"line 2: 'SEG_A | SEG_A | SEG_A | SEG_A | SEG_A | ...' is not a number in binary, "
-              U"hexadecimal or decimal");
+    EXPECT_EQ(
+        describe(*scan.error),
+        U"line 2: 'SEG_A | SEG_A | SEG_A | SEG_A | SEG_A | SEG_A | SEG_A | SEG\u2026' is not a "
+        U"number in binary, hexadecimal or decimal");
 }
 
 TEST(TableScanner, AHugePasteIsScannedInFull) {
