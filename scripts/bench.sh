@@ -210,6 +210,15 @@ for table in character_table_256 every_byte_256_no_digits; do
         "$(milliseconds convert/$table) ms, convert of the same table" \
         "$(ratio "$(milliseconds identify/$table)" "$(milliseconds convert/$table)")" "< 50 ms"
 done
+file_ms() { # bench_table_file line "identify/file_1MB_200_tables  26.4 ms ..." -> "26.4"
+    field bench_table_file "\$1 == \"$1/file_1MB_200_tables\" { print \$2 }"
+}
+copy_ms=$(file_ms copy)
+for command in identify convert_auto; do
+    row "tamrik-cli ${command/_auto/ --from auto}, a 1 MB source file with 200 tables" \
+        "$(file_ms $command) ms" "$copy_ms ms, a copy of the file" \
+        "$(ratio "$(file_ms $command)" "$copy_ms")" "< 200 ms"
+done
 
 {
     echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \

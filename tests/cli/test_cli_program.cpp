@@ -39,8 +39,10 @@ TEST(CliProgram, Files) {
     EXPECT_EQ(runProgram({"invert-array", path}).out,
               "flash char buf[ ] = {\n0b11000000,      // 0\n0b11111001       // 1\n"
               "};\n\nКоличество\n           элементов: 4\n");
-    EXPECT_EQ(runProgram({"invert-array", "-"}, "1\n").out,
-              runProgram({"invert-array"}, "1\n").out);
+    // "-" and no file both read standard input.
+    const std::string oneLine = "1\n\nКоличество\n           элементов: 1\n";
+    EXPECT_EQ(runProgram({"invert-array", "-"}, "1\n").out, oneLine);
+    EXPECT_EQ(runProgram({"invert-array"}, "1\n").out, oneLine);
 
     // Binary mode both ways: the CRLF line breaks come back as they were.
     EXPECT_EQ(runProgram({"convert", "--from", "a0", "--to", "a7", path}).out,
