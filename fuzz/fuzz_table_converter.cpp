@@ -3,6 +3,7 @@
 // conversion changes nothing but the values, and converting back restores them.
 
 #include "fuzz_input.h"
+#include "fuzz_wiring.h"
 #include "table_converter.h"
 #include "table_scanner.h"
 #include "wiring.h"
@@ -13,19 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A wiring named by its eight letters in a random order, through the parser the option uses.
-tamrik::Wiring randomWiring(FuzzedDataProvider& input) {
-    std::u32string letters = U"ABCDEFGH";
-    for (std::size_t i = letters.size() - 1; i > 0; --i)
-        std::swap(letters[i], letters[input.ConsumeIntegralInRange<std::size_t>(0, i)]);
-    if (input.ConsumeBool()) // lower case is accepted too
-        for (char32_t& c : letters)
-            c = c - U'A' + U'a';
-    const tamrik::Parsed<tamrik::Wiring> wiring = tamrik::parseWiring(letters);
-    FUZZ_CHECK(wiring.value.has_value());
-    return *wiring.value;
-}
 
 // Where the scan says the values are, they are: in order, apart, inside the text, on
 // non-decreasing lines, and each reads back as the same byte on its own.
@@ -105,8 +93,8 @@ bool restorable(std::u32string_view text, const std::vector<tamrik::TableValue>&
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     tamrik::ConversionSettings there;
-    there.from = randomWiring(input);
-    there.to = randomWiring(input);
+    there.from = fuzz::randomWiring(input);
+    there.to = fuzz::randomWiring(input);
     there.fromAnode = input.ConsumeBool();
     there.toAnode = input.ConsumeBool();
     const tamrik::ConversionSettings back{there.to, there.from, there.toAnode, there.fromAnode};

@@ -4,8 +4,10 @@
 
 #include "file_converter.h"
 #include "fuzz_input.h"
+#include "fuzz_wiring.h"
 #include "table_file.h"
 #include "table_scanner.h"
+#include "text_outside_values.h"
 #include "wiring.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -16,13 +18,6 @@
 #include <vector>
 
 namespace {
-
-tamrik::Wiring randomWiring(FuzzedDataProvider& input) {
-    std::u32string letters = U"ABCDEFGH";
-    for (std::size_t i = letters.size() - 1; i > 0; --i)
-        std::swap(letters[i], letters[input.ConsumeIntegralInRange<std::size_t>(0, i)]);
-    return *tamrik::parseWiring(letters).value;
-}
 
 void checkTables(std::u32string_view text, const std::vector<tamrik::FoundTable>& tables) {
     int line = 1;
@@ -45,35 +40,6 @@ void checkTables(std::u32string_view text, const std::vector<tamrik::FoundTable>
     }
 }
 
-std::vector<std::pair<std::size_t, std::size_t>>
-valueSpans(const std::vector<tamrik::FoundTable>& tables) {
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
-    for (const tamrik::FoundTable& t : tables) {
-        if (t.scan.error)
-            continue;
-        for (const tamrik::TableValue& v : t.scan.values)
-            if (!v.named)
-                spans.emplace_back(v.begin, v.length);
-        for (const tamrik::DefinedName& n : t.names)
-            spans.emplace_back(n.value.begin, n.value.length);
-    }
-    std::sort(spans.begin(), spans.end());
-    spans.erase(std::unique(spans.begin(), spans.end()), spans.end());
-    return spans;
-}
-
-std::vector<std::u32string_view>
-between(std::u32string_view text, const std::vector<std::pair<std::size_t, std::size_t>>& spans) {
-    std::vector<std::u32string_view> pieces;
-    std::size_t copied = 0;
-    for (const auto& [begin, length] : spans) {
-        pieces.push_back(text.substr(copied, begin - copied));
-        copied = begin + length;
-    }
-    pieces.push_back(text.substr(copied));
-    return pieces;
-}
-
 std::vector<tamrik::TableConversion> readable(const std::vector<tamrik::FoundTable>& tables,
                                               const tamrik::ConversionSettings& settings) {
     std::vector<tamrik::TableConversion> conversions;
@@ -88,8 +54,8 @@ std::vector<tamrik::TableConversion> readable(const std::vector<tamrik::FoundTab
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     tamrik::ConversionSettings there;
-    there.from = randomWiring(input);
-    there.to = randomWiring(input);
+    there.from = fuzz::randomWiring(input);
+    there.to = fuzz::randomWiring(input);
     there.fromAnode = there.toAnode = input.ConsumeBool();
     const tamrik::ConversionSettings back{there.to, there.from, there.toAnode, there.fromAnode};
     const std::vector<std::uint8_t> rest = input.ConsumeRemainingBytes<std::uint8_t>();
@@ -105,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<tamrik::FoundTable> after = tamrik::findTables(converted.text);
     checkTables(converted.text, after);
     FUZZ_CHECK(after.size() == tables.size());
-    FUZZ_CHECK(between(converted.text, valueSpans(after)) == between(text, valueSpans(tables)));
+    FUZZ_CHECK(tamrik::textOutside(converted.text, tamrik::valueSpans(after)) ==
+               tamrik::textOutside(text, tamrik::valueSpans(tables)));
 
     const tamrik::ConvertedFile restored =
         tamrik::convertFile(converted.text, readable(after, back));

@@ -3,6 +3,7 @@
 
 #include "file_converter.h"
 #include "table_file.h"
+#include "text_outside_values.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
@@ -37,34 +38,6 @@ std::u32string read(const std::filesystem::path& path) {
 }
 
 // Where the values of the readable tables stand, #define'd names included, in text order.
-std::vector<std::pair<std::size_t, std::size_t>> valueSpans(const std::vector<FoundTable>& tables) {
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
-    for (const FoundTable& t : tables) {
-        if (t.scan.error)
-            continue;
-        for (const TableValue& v : t.scan.values)
-            if (!v.named)
-                spans.emplace_back(v.begin, v.length);
-        for (const DefinedName& n : t.names)
-            spans.emplace_back(n.value.begin, n.value.length);
-    }
-    std::sort(spans.begin(), spans.end());
-    spans.erase(std::unique(spans.begin(), spans.end()), spans.end());
-    return spans;
-}
-
-std::vector<std::u32string> between(std::u32string_view text,
-                                    const std::vector<std::pair<std::size_t, std::size_t>>& spans) {
-    std::vector<std::u32string> pieces;
-    std::size_t copied = 0;
-    for (const auto& [begin, length] : spans) {
-        pieces.emplace_back(text.substr(copied, begin - copied));
-        copied = begin + length;
-    }
-    pieces.emplace_back(text.substr(copied));
-    return pieces;
-}
-
 TEST(TextOutsideValues, NeverChanges) {
     const std::vector<std::filesystem::path> files = seeds();
     ASSERT_FALSE(files.empty());
@@ -87,7 +60,8 @@ TEST(TextOutsideValues, NeverChanges) {
             ++converted;
             const std::vector<FoundTable> after = findTables(out.text);
             ASSERT_EQ(after.size(), tables.size());
-            EXPECT_EQ(between(out.text, valueSpans(after)), between(text, valueSpans(tables)));
+            EXPECT_EQ(textOutside(out.text, valueSpans(after)),
+                      textOutside(text, valueSpans(tables)));
         }
     }
     EXPECT_GT(converted, files.size());
