@@ -177,12 +177,15 @@ std::wstring Label::visiblePart(const std::wstring& text) const {
 }
 
 void Label::draw(HDC dc) const {
-    // Straight on what lies below it (the picker's orange panel too), as a left-aligned
-    // static text draws: tabs expanded, "&" as it is.
+    // On the parent's colour (the picker's orange panel too), which covers the panel's bevel
+    // where a label reaches it, as a left-aligned static text draws: tabs expanded, "&" as
+    // it is.
+    RECT r = rect();
+    const Window* parent = Window::of(this->parent());
+    FillRect(dc, &r, parent ? parent->backgroundBrush() : GetSysColorBrush(COLOR_BTNFACE));
     HGDIOBJ old = SelectObject(dc, font_ ? font_ : GetStockObject(SYSTEM_FONT));
     SetTextColor(dc, colorOf(style_ ? style_->textColor : std::nullopt, COLOR_WINDOWTEXT));
     SetBkMode(dc, TRANSPARENT);
-    RECT r = rect();
     DrawTextW(dc, shown_.c_str(), static_cast<int>(shown_.size()), &r,
               DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
     SelectObject(dc, old);
