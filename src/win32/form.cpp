@@ -99,7 +99,8 @@ void Form::createControls() {
 
     // Each new child goes to the bottom of its siblings, so creating the controls in stacking
     // order stacks them with no call to move them (each such call is a round trip to the
-    // wineserver under Wine).
+    // wineserver under Wine). A drawn control goes below those its parent draws already; all
+    // of them lie below the parent's child windows.
     controls_.resize(layout_.controls.size());
     for (std::size_t index : stackingOrder()) {
         const ControlSpec& row = layout_.controls[index];
