@@ -112,62 +112,57 @@ HBRUSH Panel::backgroundBrush() const {
 
 LRESULT Panel::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_ERASEBKGND: {
-        RECT r;
-        GetClientRect(hwnd(), &r);
-        FillRect(reinterpret_cast<HDC>(wParam), &r, backgroundBrush());
-        return 1;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd(), &ps);
-        RECT r;
-        GetClientRect(hwnd(), &r);
-        DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
-        EndPaint(hwnd(), &ps);
+    case WM_ERASEBKGND:
+        return 1; // painted with the rest in WM_PAINT
+    case WM_PAINT:
+        paintClient();
         return 0;
-    }
     default:
         return Window::onMessage(message, wParam, lParam);
     }
 }
 
+void Panel::decorate(HDC dc, const RECT& client) const {
+    RECT r = client;
+    DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+}
+
 // Label
 
-Label::Label(const CreateArgs& args) : style_(args.style) {
-    // Made at the size of its text, so it is not resized (and repainted) right after.
-    CreateArgs sized = args;
-    const SIZE size = textSize(fontOf(args), withCrLf(args.text));
-    sized.width = size.cx;
-    sized.height = size.cy;
-    // SS_NOTIFY: the label takes clicks (and so the pointer shape) instead of passing them on.
-    attach(createChild(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, sized));
+namespace {
+
+RECT rectOf(const CreateArgs& args, SIZE size) {
+    return {args.x, args.y, args.x + size.cx, args.y + size.cy};
 }
+
+} // namespace
+
+// Made at the size of its text.
+Label::Label(const CreateArgs& args)
+    : DrawnControl(args.parent, args.id, rectOf(args, textSize(fontOf(args), withCrLf(args.text))),
+                   args.visible, args.enabled),
+      style_(args.style), font_(fontOf(args)), shown_(withCrLf(args.text)) {}
 
 void Label::setText(const std::u32string& text) {
     const std::wstring wide = toWide(text);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
-    // The label takes the size of its whole text, but the STATIC gets only the part of a line
-    // that can show inside the parent, which clips the rest anyway: Wine's STATIC lays out and
-    // paints the whole line at every repaint, however little of it shows.
-    const std::wstring shown = visiblePart(font, wide);
-    SetWindowTextW(hwnd(), shown.c_str());
-    const SIZE size = textSize(font, wide);
-    SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    // The label takes the size of its whole text, but keeps only the part of a line that can
+    // show inside the parent, which clips the rest anyway: laying out and drawing a whole
+    // long line at every repaint costs time quadratic in its length under Wine.
+    shown_ = visiblePart(wide);
+    const SIZE size = textSize(font_, wide);
+    const RECT old = rect();
+    setRect({old.left, old.top, old.left + size.cx, old.top + size.cy});
+    invalidate();
 }
 
-std::wstring Label::visiblePart(HFONT font, const std::wstring& text) const {
+std::wstring Label::visiblePart(const std::wstring& text) const {
     if (text.find_first_of(L"\r\n\t") != std::wstring::npos)
         return text; // lines and tab stops: drawn as they are
     RECT parent{};
-    GetClientRect(GetParent(hwnd()), &parent);
-    POINT origin{0, 0};
-    MapWindowPoints(hwnd(), GetParent(hwnd()), &origin, 1);
-    const int room = static_cast<int>(std::max<LONG>(0, parent.right - origin.x));
+    GetClientRect(this->parent(), &parent);
+    const int room = static_cast<int>(std::max<LONG>(0, parent.right - rect().left));
     static HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    HGDIOBJ old = SelectObject(dc, font_ ? font_ : GetStockObject(SYSTEM_FONT));
     int fit = 0;
     SIZE extent{};
     GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), room, &fit, nullptr,
@@ -181,25 +176,23 @@ std::wstring Label::visiblePart(HFONT font, const std::wstring& text) const {
     return text.substr(0, keep);
 }
 
-LRESULT Label::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SETCURSOR && style_ && style_->cursor == tamrik::Cursor::PointingHand) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-    }
-    return Window::onMessage(message, wParam, lParam);
-}
-
-void Label::onCommand(WORD notification) {
-    if (notification == STN_CLICKED && onClick)
-        onClick();
-}
-
-HBRUSH Label::onControlColor(HDC dc) {
-    // Drawn straight on the parent's colour (the picker's orange panel too).
+void Label::draw(HDC dc) const {
+    // On the parent's colour (the picker's orange panel too), which covers the panel's bevel
+    // where a label reaches it, as a left-aligned static text draws: tabs expanded, "&" as
+    // it is.
+    RECT r = rect();
+    const Window* parent = Window::of(this->parent());
+    FillRect(dc, &r, parent ? parent->backgroundBrush() : GetSysColorBrush(COLOR_BTNFACE));
+    HGDIOBJ old = SelectObject(dc, font_ ? font_ : GetStockObject(SYSTEM_FONT));
     SetTextColor(dc, colorOf(style_ ? style_->textColor : std::nullopt, COLOR_WINDOWTEXT));
     SetBkMode(dc, TRANSPARENT);
-    Window* parent = Window::of(GetParent(hwnd()));
-    return parent ? parent->backgroundBrush() : GetSysColorBrush(COLOR_BTNFACE);
+    DrawTextW(dc, shown_.c_str(), static_cast<int>(shown_.size()), &r,
+              DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old);
+}
+
+bool Label::showsHand() const {
+    return style_ && style_->cursor == tamrik::Cursor::PointingHand;
 }
 
 // EditBox
@@ -303,13 +296,12 @@ void Button::onCommand(WORD notification) {
 
 // Picture
 
-Picture::Picture(const CreateArgs& args) : size_{args.width, args.height} {
-    attach(createChild(windowClass(L"TamrikPicture"), 0, 0, args));
-}
+Picture::Picture(const CreateArgs& args)
+    : DrawnControl(args.parent, args.id,
+                   {args.x, args.y, args.x + args.width, args.y + args.height}, args.visible,
+                   args.enabled) {}
 
 Picture::~Picture() {
-    if (hwnd())
-        DestroyWindow(hwnd());
     if (bitmap_)
         DeleteObject(bitmap_);
 }
@@ -320,106 +312,24 @@ void Picture::setBitmap(HBITMAP bitmap) {
     bitmap_ = bitmap;
     BITMAP info{};
     GetObjectW(bitmap, sizeof info, &info);
-    const SIZE size{info.bmWidth, std::abs(info.bmHeight)};
     // The control takes its picture's size; mostly the layout has given it that already.
-    if (size.cx != size_.cx || size.cy != size_.cy)
-        SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    size_ = size;
-    if (isVisible())
-        InvalidateRect(hwnd(), nullptr, FALSE);
+    const RECT at = rect();
+    setRect({at.left, at.top, at.left + info.bmWidth, at.top + std::abs(info.bmHeight)});
+    invalidate();
 }
 
-void Picture::setVisible(bool visible) {
-    if (visible == isVisible())
-        return;
-    Window::setVisible(visible);
-    // The pictures above this one draw it into their own pixels.
-    invalidateOverlapping();
-}
-
-void Picture::drawAt(HDC dc, int dx, int dy) const {
+void Picture::draw(HDC dc) const {
     if (!bitmap_)
         return;
+    const RECT at = rect();
+    const int width = at.right - at.left;
+    const int height = at.bottom - at.top;
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, bitmap_);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    GdiAlphaBlend(dc, dx, dy, size_.cx, size_.cy, source, 0, 0, size_.cx, size_.cy, blend);
+    GdiAlphaBlend(dc, at.left, at.top, width, height, source, 0, 0, width, height, blend);
     SelectObject(source, old);
     DeleteDC(source);
-}
-
-void Picture::paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd(), &ps);
-    RECT client;
-    GetClientRect(hwnd(), &client);
-    // Drawn off screen, then copied at once: no flicker of the background between the layers.
-    HDC buffer = CreateCompatibleDC(dc);
-    HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(buffer, canvas);
-    Window* parent = Window::of(GetParent(hwnd()));
-    FillRect(buffer, &client, parent ? parent->backgroundBrush() : GetSysColorBrush(COLOR_BTNFACE));
-
-    RECT mine;
-    GetWindowRect(hwnd(), &mine);
-    // The shown pictures below this one, bottom first, then this one.
-    for (HWND w = GetWindow(hwnd(), GW_HWNDLAST); w; w = GetWindow(w, GW_HWNDPREV)) {
-        auto* picture = dynamic_cast<Picture*>(Window::of(w));
-        RECT theirs, common;
-        if (picture && IsWindowVisible(w) && GetWindowRect(w, &theirs) &&
-            IntersectRect(&common, &mine, &theirs))
-            picture->drawAt(buffer, theirs.left - mine.left, theirs.top - mine.top);
-        if (w == hwnd())
-            break;
-    }
-    BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-    SelectObject(buffer, old);
-    DeleteObject(canvas);
-    DeleteDC(buffer);
-    EndPaint(hwnd(), &ps);
-}
-
-void Picture::invalidateOverlapping() const {
-    RECT mine;
-    GetWindowRect(hwnd(), &mine);
-    for (HWND w = GetWindow(hwnd(), GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT)) {
-        RECT theirs, common;
-        if (w != hwnd() && dynamic_cast<Picture*>(Window::of(w)) && GetWindowRect(w, &theirs) &&
-            IntersectRect(&common, &mine, &theirs))
-            InvalidateRect(w, nullptr, FALSE);
-    }
-}
-
-LRESULT Picture::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_MOUSEMOVE:
-        if (onMouseMove)
-            onMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_LBUTTONDOWN:
-        pressed_ = true;
-        SetCapture(hwnd());
-        return 0;
-    case WM_LBUTTONUP: {
-        const bool click = pressed_ && releasedInside(hwnd(), lParam);
-        pressed_ = false;
-        ReleaseCapture();
-        if (click && onClick)
-            onClick();
-        return 0;
-    }
-    case WM_CAPTURECHANGED:
-        pressed_ = false;
-        return 0;
-    default:
-        return Window::onMessage(message, wParam, lParam);
-    }
 }
 
 // Timer

@@ -35,27 +35,28 @@ public:
 
 protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void decorate(HDC dc, const RECT& client) const override;
 
 private:
     HBRUSH background_ = nullptr; // own colour, or nullptr for the button face
 };
 
-// A text that sizes itself to its content; it may be clicked.
-class Label : public Window {
+// A text that sizes itself to its content, drawn by its parent; it may be clicked.
+class Label : public DrawnControl {
 public:
     explicit Label(const CreateArgs& args);
     void setText(const std::u32string& text);
-    std::function<void()> onClick;
-
-protected:
-    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void onCommand(WORD notification) override;
-    HBRUSH onControlColor(HDC dc) override;
+    // What is drawn: the text, or of a long line the part that can show inside the parent.
+    const std::wstring& shownText() const { return shown_; }
+    void draw(HDC dc) const override;
+    bool showsHand() const override;
 
 private:
     // The part of a one-line text that can show inside the parent from where the label stands.
-    std::wstring visiblePart(HFONT font, const std::wstring& text) const;
+    std::wstring visiblePart(const std::wstring& text) const;
     const tamrik::ControlStyle* style_;
+    HFONT font_;
+    std::wstring shown_;
 };
 
 // A single-line edit box.
@@ -99,29 +100,18 @@ protected:
     void onCommand(WORD notification) override;
 };
 
-// A picture drawn blended (32-bit with alpha) over its parent's background and over the
-// pictures stacked below it, as if it had no background of its own. Clicks go to the topmost
-// shown picture at the pointer.
-class Picture : public Window {
+// A picture drawn by its parent, blended (32-bit with alpha) over the parent's background and
+// over the pictures stacked below it, as if it had no background of its own.
+class Picture : public DrawnControl {
 public:
     explicit Picture(const CreateArgs& args);
     ~Picture() override;
     // Takes the bitmap (32 bits per pixel, premultiplied alpha).
     void setBitmap(HBITMAP bitmap);
-    void setVisible(bool visible) override;
-    std::function<void()> onClick;
-    std::function<void(int x, int y)> onMouseMove;
-
-protected:
-    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void draw(HDC dc) const override;
 
 private:
-    void paint();
-    void drawAt(HDC dc, int dx, int dy) const;
-    void invalidateOverlapping() const;
     HBITMAP bitmap_ = nullptr;
-    SIZE size_{};
-    bool pressed_ = false;
 };
 
 // SetTimer on the owner window. Switching on a running timer changes nothing; the interval

@@ -99,7 +99,8 @@ void Form::createControls() {
 
     // Each new child goes to the bottom of its siblings, so creating the controls in stacking
     // order stacks them with no call to move them (each such call is a round trip to the
-    // wineserver under Wine).
+    // wineserver under Wine). A drawn control goes below those its parent draws already; all
+    // of them lie below the parent's child windows.
     controls_.resize(layout_.controls.size());
     for (std::size_t index : stackingOrder()) {
         const ControlSpec& row = layout_.controls[index];
@@ -120,7 +121,7 @@ void Form::createControls() {
         if (!row.picture.empty())
             static_cast<Picture&>(*made).setBitmap(loadPicture(row.picture));
         if (args.style && !args.style->hint.empty())
-            hints_.emplace_back(made->hwnd(), args.style->hint);
+            hints_.emplace_back(made.get(), args.style->hint);
         controls_[index] = std::move(made);
     }
 }
@@ -181,10 +182,20 @@ void Form::addTooltips() {
         std::wstring text = toWide(hint);
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = hwnd();
-        tool.uId = reinterpret_cast<UINT_PTR>(control);
         tool.lpszText = text.data();
+        if (auto* drawn = dynamic_cast<DrawnControl*>(control)) {
+            // A rectangle of the parent's. Added top first: where shown controls overlap, the
+            // first tool that holds the pointer gives its hint.
+            tool.uFlags = TTF_SUBCLASS;
+            tool.hwnd = drawn->parent();
+            tool.uId = static_cast<UINT_PTR>(drawn->id());
+            tool.rect = drawn->toolRect();
+            drawn->setTooltip(tooltip_);
+        } else {
+            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            tool.hwnd = hwnd();
+            tool.uId = reinterpret_cast<UINT_PTR>(control->hwnd());
+        }
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     hints_.clear();

@@ -41,8 +41,8 @@ private:
     void addTooltips();
 
     const WindowLayout& layout_;
-    std::vector<std::unique_ptr<Window>> controls_;           // by row of the layout
-    std::vector<std::pair<HWND, std::u32string_view>> hints_; // tooltips still to make
+    std::vector<std::unique_ptr<Window>> controls_;              // by row of the layout
+    std::vector<std::pair<Window*, std::u32string_view>> hints_; // tooltips still to make
     HWND tooltip_ = nullptr;
 };
 

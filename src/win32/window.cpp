@@ -3,6 +3,7 @@
 #include "error_box.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <stdexcept>
 #include <unordered_map>
@@ -99,9 +100,160 @@ LRESULT CALLBACK Window::route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         [&]() -> LRESULT {
             bool handled = false;
             const LRESULT reflected = window->reflect(message, wParam, lParam, handled);
-            return handled ? reflected : window->onMessage(message, wParam, lParam);
+            if (handled)
+                return reflected;
+            LRESULT result = 0;
+            if (!window->drawn_.empty() && window->forDrawn(message, wParam, lParam, result))
+                return result;
+            return window->onMessage(message, wParam, lParam);
         },
         LRESULT{0});
+}
+
+void Window::paintClient() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    const RECT area = ps.rcPaint;
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width > 0 && height > 0) {
+        HDC buffer = CreateCompatibleDC(dc);
+        HBITMAP canvas = CreateCompatibleBitmap(dc, width, height);
+        HGDIOBJ old = SelectObject(buffer, canvas);
+        SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
+        RECT client;
+        GetClientRect(hwnd_, &client);
+        FillRect(buffer, &client, backgroundBrush());
+        decorate(buffer, client);
+        for (auto control = drawn_.rbegin(); control != drawn_.rend(); ++control) {
+            RECT common;
+            if ((*control)->isVisible() && IntersectRect(&common, &(*control)->rect(), &area))
+                (*control)->draw(buffer);
+        }
+        SetViewportOrgEx(buffer, 0, 0, nullptr);
+        BitBlt(dc, area.left, area.top, width, height, buffer, 0, 0, SRCCOPY);
+        SelectObject(buffer, old);
+        DeleteObject(canvas);
+        DeleteDC(buffer);
+    }
+    EndPaint(hwnd_, &ps);
+}
+
+DrawnControl* Window::drawnAt(POINT at) const {
+    for (DrawnControl* control : drawn_)
+        if (control->isVisible() && PtInRect(&control->rect(), at))
+            return control;
+    return nullptr;
+}
+
+bool Window::forDrawn(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_ERASEBKGND:
+        result = 1; // painted with the rest in WM_PAINT
+        return true;
+    case WM_PAINT:
+        paintClient();
+        return true;
+    case WM_SETCURSOR: {
+        // Only for this window's own client area, not asked on behalf of a child window.
+        if (reinterpret_cast<HWND>(wParam) != hwnd_ || LOWORD(lParam) != HTCLIENT)
+            return false;
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        ScreenToClient(hwnd_, &cursor);
+        DrawnControl* control = drawnAt(cursor);
+        if (!control || !control->showsHand())
+            return false;
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        result = TRUE;
+        return true;
+    }
+    case WM_MOUSEMOVE: {
+        // While pressed, the control keeps the pointer's moves, wherever they go.
+        DrawnControl* control = pressed_ ? pressed_ : drawnAt(at);
+        if (control && control->isEnabled() && control->onMouseMove)
+            control->onMouseMove(at.x - control->rect().left, at.y - control->rect().top);
+        return false;
+    }
+    case WM_LBUTTONDOWN:
+        pressed_ = drawnAt(at);
+        if (!pressed_)
+            return false;
+        SetCapture(hwnd_);
+        return true;
+    case WM_LBUTTONUP: {
+        DrawnControl* control = pressed_;
+        if (!control)
+            return false;
+        pressed_ = nullptr;
+        ReleaseCapture();
+        if (control->isVisible() && control->isEnabled() && PtInRect(&control->rect(), at) &&
+            control->onClick)
+            control->onClick();
+        return true;
+    }
+    case WM_CAPTURECHANGED:
+        pressed_ = nullptr;
+        return false;
+    default:
+        return false;
+    }
+}
+
+// DrawnControl
+
+DrawnControl::DrawnControl(HWND parent, int id, RECT rect, bool visible, bool enabled)
+    : parent_(parent), id_(id), rect_(rect), visible_(visible), enabled_(enabled) {
+    Window* container = Window::of(parent);
+    if (!container)
+        throw std::logic_error("a drawn control needs a parent made here");
+    container->addDrawn(this);
+}
+
+void DrawnControl::setVisible(bool visible) {
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    invalidate();
+    updateTool();
+}
+
+void DrawnControl::setEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    invalidate();
+}
+
+void DrawnControl::setRect(const RECT& rect) {
+    if (EqualRect(&rect, &rect_))
+        return;
+    invalidate();
+    rect_ = rect;
+    invalidate();
+    updateTool();
+}
+
+void DrawnControl::invalidate() const {
+    // No erase: the parent's paint fills the background itself, under the controls.
+    InvalidateRect(parent_, &rect_, FALSE);
+}
+
+RECT DrawnControl::toolRect() const {
+    // A hidden control's tool has no area, so a hint of a control below it shows there.
+    return visible_ ? rect_ : RECT{0, 0, 0, 0};
+}
+
+void DrawnControl::updateTool() const {
+    if (!tooltip_)
+        return;
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = parent_;
+    tool.uId = static_cast<UINT_PTR>(id_);
+    tool.rect = toolRect();
+    SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 const wchar_t* windowClass(const wchar_t* name, HBRUSH background, HICON icon) {

@@ -2,7 +2,12 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <vector>
+
 namespace win32 {
+
+class DrawnControl;
 
 // One object per window: it owns the HWND and receives the window's messages as virtual calls.
 // The window procedure catches whatever a handler throws and shows it in the error box, so no
@@ -20,13 +25,17 @@ public:
     static Window* of(HWND hwnd);
 
     virtual void setVisible(bool visible);
-    bool isVisible() const;
-    void setEnabled(bool enabled);
-    bool isEnabled() const;
+    virtual bool isVisible() const;
+    virtual void setEnabled(bool enabled);
+    virtual bool isEnabled() const;
 
     // The brush the window's own background is painted with; children that paint no
     // background of their own (labels) use their parent's.
     virtual HBRUSH backgroundBrush() const;
+
+    // A control this window draws in its client area; each one added lies below those
+    // added before it.
+    void addDrawn(DrawnControl* control) { drawn_.push_back(control); }
 
 protected:
     // Takes over a freshly created window: from now on its messages go to onMessage.
@@ -40,12 +49,64 @@ protected:
     // the system's colours.
     virtual HBRUSH onControlColor(HDC /*dc*/) { return nullptr; }
 
+    // Paints the client area off screen and copies it at once: the background, decorate(),
+    // then the drawn controls, bottom first, each over those below it.
+    void paintClient();
+    virtual void decorate(HDC /*dc*/, const RECT& /*client*/) const {}
+
 private:
     static LRESULT CALLBACK route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                   DWORD_PTR self);
     LRESULT reflect(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+    // The painting and pointer messages that belong to the drawn controls.
+    bool forDrawn(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    DrawnControl* drawnAt(POINT at) const;
 
     HWND hwnd_ = nullptr;
+    std::vector<DrawnControl*> drawn_; // top first
+    DrawnControl* pressed_ = nullptr;  // pressed with the left button, until its release
+};
+
+// A control with no window of its own, as the original toolkit's labels and images: its
+// parent draws it in its rectangle and hit-tests the pointer there, topmost shown control
+// first. A click is a left press and release on the same control.
+class DrawnControl : public Window {
+public:
+    DrawnControl(HWND parent, int id, RECT rect, bool visible, bool enabled);
+
+    HWND parent() const { return parent_; }
+    int id() const { return id_; }
+    // In the parent's client area.
+    const RECT& rect() const { return rect_; }
+
+    void setVisible(bool visible) override;
+    bool isVisible() const override { return visible_; }
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const override { return enabled_; }
+
+    virtual void draw(HDC dc) const = 0;
+    virtual bool showsHand() const { return false; }
+
+    // Its hint becomes a tool of this tooltip control, over its rectangle while it is shown.
+    void setTooltip(HWND tooltip) { tooltip_ = tooltip; }
+    RECT toolRect() const;
+
+    std::function<void()> onClick;
+    // In the control's own coordinates.
+    std::function<void(int x, int y)> onMouseMove;
+
+protected:
+    void setRect(const RECT& rect);
+    void invalidate() const;
+
+private:
+    void updateTool() const;
+    HWND parent_;
+    int id_;
+    RECT rect_;
+    bool visible_;
+    bool enabled_;
+    HWND tooltip_ = nullptr;
 };
 
 // Registers a window class of this program once (its procedure is the default one: attach()

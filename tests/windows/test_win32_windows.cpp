@@ -63,6 +63,57 @@ TEST_F(WindowsTest, LayoutAtCreationAndCloseMailLinkWithTheMainWindow) {
 }
 
 // Runs the messages waiting for this thread, the posted ones included.
+void pumpMessages();
+
+// A left press and release at a point of a window's client area, as the pointer sends them.
+void clickAt(HWND window, POINT at) {
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    SendMessageW(window, WM_LBUTTONUP, 0, where);
+}
+
+POINT centreOf(const RECT& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The cursor the About window sets with the pointer at a point of its client area.
+HCURSOR cursorAt(HWND window, POINT at) {
+    ClientToScreen(window, &at);
+    SetCursorPos(at.x, at.y);
+    SetCursor(nullptr);
+    SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+}
+
+// The About window's labels are drawn by the window: the mail link takes a click and shows
+// the hand, the text above it neither.
+TEST_F(WindowsTest, AboutLabelsClickAndPointerWhereTheyAreDrawn) {
+    TForm3 form;
+    form.Image2Click();
+    auto* about = dynamic_cast<TForm2*>(win32::Window::of(FindWindowW(L"TForm2", nullptr)));
+    ASSERT_NE(about, nullptr);
+    pumpMessages();
+    services.calls.clear();
+
+    clickAt(about->hwnd(), centreOf(about->Label2.rect()));
+    EXPECT_TRUE(services.calls.empty());
+    clickAt(about->hwnd(), centreOf(about->Label3.rect()));
+    EXPECT_EQ(services.calls, std::vector<std::string>{"main window: mailto:support@example.org"});
+    // Pressed on the link, released off it: no click.
+    SendMessageW(about->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM(centreOf(about->Label3.rect()).x, centreOf(about->Label3.rect()).y));
+    SendMessageW(about->hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    EXPECT_EQ(services.calls.size(), 1u);
+
+    const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
+    EXPECT_EQ(cursorAt(about->hwnd(), centreOf(about->Label3.rect())), hand);
+    EXPECT_NE(cursorAt(about->hwnd(), centreOf(about->Label2.rect())), hand);
+    DestroyWindow(form.hwnd());
+    pumpMessages();
+}
+
+// Runs the messages waiting for this thread, the posted ones included.
 void pumpMessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT) {
@@ -71,9 +122,10 @@ void pumpMessages() {
     }
 }
 
-// The texts of the tools a tooltip control holds, by the control each one is for.
-std::map<HWND, std::wstring> toolTexts(HWND tooltip) {
-    std::map<HWND, std::wstring> texts;
+// The texts of the tools a tooltip control holds, by tool id: a drawn control's id, or a
+// window's handle.
+std::map<UINT_PTR, std::wstring> toolTexts(HWND tooltip) {
+    std::map<UINT_PTR, std::wstring> texts;
     const auto count = static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         wchar_t text[256] = {};
@@ -81,9 +133,22 @@ std::map<HWND, std::wstring> toolTexts(HWND tooltip) {
         tool.cbSize = sizeof tool;
         tool.lpszText = text;
         SendMessageW(tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool));
-        texts[reinterpret_cast<HWND>(tool.uId)] = text;
+        texts[tool.uId] = text;
     }
     return texts;
+}
+
+// The id of the tool whose hint shows with the pointer at the centre of a drawn control, or
+// 0 for none.
+UINT_PTR toolAtCentreOf(HWND tooltip, const win32::DrawnControl& control) {
+    const RECT r = control.rect();
+    TTHITTESTINFOW hit{};
+    hit.hwnd = control.parent();
+    hit.pt = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    hit.ti.cbSize = sizeof hit.ti;
+    if (!SendMessageW(tooltip, TTM_HITTESTW, 0, reinterpret_cast<LPARAM>(&hit)))
+        return 0;
+    return hit.ti.uId;
 }
 
 TEST_F(WindowsTest, TooltipsOnlyOnTheHintedControlsOnceShown) {
@@ -104,19 +169,24 @@ TEST_F(WindowsTest, TooltipsOnlyOnTheHintedControlsOnceShown) {
     ASSERT_NE(tooltip, nullptr);
 
     const std::wstring lit = L"Нажмите ещё раз для выключения сегмента";
-    const std::map<HWND, std::wstring> expected = {
-        {form.Image1.hwnd(), L"Нажмите левой кнопкой мыши для включения сегмента"},
-        {form.A.hwnd(), lit},
-        {form.B.hwnd(), lit},
-        {form.C.hwnd(), lit},
-        {form.D.hwnd(), lit},
-        {form.E.hwnd(), lit},
-        {form.F.hwnd(), lit},
-        {form.G.hwnd(), lit},
-        {form.H.hwnd(), lit},
-        {form.Image2.hwnd(), L"Нажмите для получегия свединей о программе"},
+    const std::wstring digit = L"Нажмите левой кнопкой мыши для включения сегмента";
+    auto id = [](const win32::DrawnControl& c) { return static_cast<UINT_PTR>(c.id()); };
+    const std::map<UINT_PTR, std::wstring> expected = {
+        {id(form.Image1), digit}, {id(form.A), lit},
+        {id(form.B), lit},        {id(form.C), lit},
+        {id(form.D), lit},        {id(form.E), lit},
+        {id(form.F), lit},        {id(form.G), lit},
+        {id(form.H), lit},        {id(form.Image2), L"Нажмите для получегия свединей о программе"},
     };
     EXPECT_EQ(toolTexts(tooltip), expected);
+
+    // A hidden lit picture gives the digit's hint; shown, its own, over the digit's.
+    EXPECT_EQ(toolAtCentreOf(tooltip, form.A), id(form.Image1));
+    form.A.setVisible(true);
+    EXPECT_EQ(toolAtCentreOf(tooltip, form.A), id(form.A));
+    form.A.setVisible(false);
+    EXPECT_EQ(toolAtCentreOf(tooltip, form.A), id(form.Image1));
+    EXPECT_EQ(toolAtCentreOf(tooltip, form.Image2), id(form.Image2));
     DestroyWindow(form.hwnd());
     pumpMessages();
 }
@@ -204,20 +274,17 @@ TEST_F(WindowsTest, BadInputGivesTheCoresResultThroughTheWindow) {
         form.Button1Click();
         EXPECT_EQ(form.Edit1.text(), tamrik::invertNumber(input).inverted);
     }
-    // The long result's label reaches past the panel, but its STATIC holds only the part that
-    // shows inside it; a short one holds all of it.
-    RECT label{}, panel{};
-    GetWindowRect(form.Label4.hwnd(), &label);
-    MapWindowPoints(nullptr, form.Panel1.hwnd(), reinterpret_cast<POINT*>(&label), 2);
+    // The long result's label reaches past the panel, but it draws only the part that shows
+    // inside it; a short one draws all of it.
+    RECT panel{};
     GetClientRect(form.Panel1.hwnd(), &panel);
-    EXPECT_GT(label.right, panel.right);
-    const int shown = GetWindowTextLengthW(form.Label4.hwnd());
-    EXPECT_GT(shown, 0);
-    EXPECT_LT(shown, 200);
+    EXPECT_GT(form.Label4.rect().right, panel.right);
+    const std::size_t shown = form.Label4.shownText().size();
+    EXPECT_GT(shown, 0u);
+    EXPECT_LT(shown, 200u);
     form.Edit1.setText(U"0b0101");
     form.Button1Click();
-    EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(form.Label4.hwnd())),
-              tamrik::invertNumber(U"0b0101").inverted.size());
+    EXPECT_EQ(form.Label4.shownText().size(), tamrik::invertNumber(U"0b0101").inverted.size());
 
     // A 10 MB paste into Memo1, then a click on Memo2: one output line per input line.
     std::u32string pasted;
