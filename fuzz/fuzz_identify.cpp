@@ -12,6 +12,7 @@
 #include "table_positions.h"
 
 #include <bit>
+#include <optional>
 #include <string>
 
 namespace {
@@ -25,10 +26,16 @@ bool isGlyph(tamrik::SegmentSet lit) {
     return false;
 }
 
-tamrik::SegmentSet litBy(const tamrik::Reading& r, const std::u32string& code) {
-    const tamrik::Parsed<int> value = tamrik::parseCode(code);
-    FUZZ_CHECK(value.value.has_value());
-    return tamrik::decode(r.wiring, tamrik::withPolarity(*value.value, r.anode));
+// The segments a reported value lights: a code as written, or in a table of segment names the
+// code its names add up to (the report quotes the names as they stand in the table).
+tamrik::SegmentSet litBy(const tamrik::Reading& r, const std::u32string& written,
+                         const std::u32string& text, const tamrik::FoundTable& table) {
+    std::optional<int> code = tamrik::parseCode(written).value;
+    for (const tamrik::TableValue& v : table.scan.values)
+        if (!code && v.named && text.compare(v.begin, v.length, written) == 0)
+            code = v.value;
+    FUZZ_CHECK(code.has_value());
+    return tamrik::decode(r.wiring, tamrik::withPolarity(*code, r.anode));
 }
 
 void checkTable(const std::u32string& text, const tamrik::FoundTable& table) {
@@ -57,12 +64,12 @@ void checkTable(const std::u32string& text, const tamrik::FoundTable& table) {
     for (const tamrik::UndrawnValue& u : id.undrawn) {
         FUZZ_CHECK(u.character != 0);
         FUZZ_CHECK(!tamrik::glyph(u.character) || u.drawnOtherwise);
-        undrawnGlyphs += isGlyph(litBy(first, u.text));
+        undrawnGlyphs += isGlyph(litBy(first, u.text, text, table));
     }
     FUZZ_CHECK(id.glyphCount + undrawnGlyphs == glyphs);
     std::size_t misplaced = 0;
     for (const tamrik::UnexplainedValue& u : id.unexplained) {
-        const auto lit = litBy(first, u.text);
+        const auto lit = litBy(first, u.text, text, table);
         if (u.expected != 0) {
             ++misplaced;
             const auto expected = tamrik::glyph(u.expected);
@@ -70,7 +77,7 @@ void checkTable(const std::u32string& text, const tamrik::FoundTable& table) {
             FUZZ_CHECK(((*expected ^ lit) & kFigure) == u.differs);
             continue;
         }
-        const auto shown = litBy(first, u.nearestText);
+        const auto shown = litBy(first, u.nearestText, text, table);
         FUZZ_CHECK(!isGlyph(lit) && isGlyph(shown));
         FUZZ_CHECK(((lit ^ shown) & kFigure) == u.differs && u.differs != 0);
         for (char32_t c : tamrik::fontCharacters())
