@@ -239,6 +239,28 @@ std::u32string count(std::size_t n) {
     return decimalText(static_cast<long long>(n));
 }
 
+// A value as the report quotes it: names joined by "|" may stand on several lines, and every
+// report line is one line, so each run of white space that breaks the line becomes one space.
+std::u32string onOneLine(std::u32string_view value) {
+    std::u32string line;
+    for (std::size_t i = 0; i < value.size();) {
+        std::size_t end = i;
+        bool breaks = false;
+        while (end < value.size() && (value[end] == U' ' || value[end] == U'\t' ||
+                                      value[end] == U'\r' || value[end] == U'\n')) {
+            breaks = breaks || value[end] == U'\r' || value[end] == U'\n';
+            ++end;
+        }
+        if (end == i) {
+            line += value[i++];
+            continue;
+        }
+        line += breaks ? std::u32string_view(U" ") : value.substr(i, end - i);
+        i = end;
+    }
+    return line;
+}
+
 } // namespace
 
 Identification identifyTable(std::u32string_view text, const std::vector<TableValue>& values,
@@ -380,7 +402,7 @@ std::vector<std::u32string> identificationReport(const Identification& id) {
         for (Segment s : kAllSegments)
             if (isLit(u.differs, s))
                 differs += (differs.empty() ? U"" : U", ") + std::u32string(1, letter(s));
-        const std::u32string at = U"line " + decimalText(u.line) + U": " + u.text;
+        const std::u32string at = U"line " + decimalText(u.line) + U": " + onOneLine(u.text);
         if (u.expected != 0)
             lines.push_back(at + U" is " + quotedCharacter(u.is) + U", expected " +
                             quotedCharacter(u.expected) + U" here; differs in " + differs);
@@ -394,8 +416,8 @@ std::vector<std::u32string> identificationReport(const Identification& id) {
 std::vector<std::u32string> undrawnReport(const Identification& id) {
     std::vector<std::u32string> lines;
     for (const UndrawnValue& u : id.undrawn)
-        lines.push_back(U"line " + decimalText(u.line) + U": " + u.text + U" stands for " +
-                        quotedCharacter(u.character) +
+        lines.push_back(U"line " + decimalText(u.line) + U": " + onOneLine(u.text) +
+                        U" stands for " + quotedCharacter(u.character) +
                         (u.drawnOtherwise ? U", which the font draws otherwise"
                                           : U", which the font does not draw"));
     return lines;

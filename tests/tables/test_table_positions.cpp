@@ -179,6 +179,7 @@ TEST(SegmentNames, GiveTheReading) {
                                      {U"SEG_G", 64}})));
 }
 
+// The last element stands on two lines; the report quotes it on one.
 TEST(SegmentNames, IdentifyReadsATableOfNamesFromThem) {
     EXPECT_EQ(
         report(U"#define SEG_A 0x80\n#define SEG_B 0x40\n#define SEG_C 0x20\n"
@@ -186,7 +187,7 @@ TEST(SegmentNames, IdentifyReadsATableOfNamesFromThem) {
                U"#define SEG_G 0x02\nconst uint8_t done[] = {\n"
                U"  SEG_B | SEG_C | SEG_D | SEG_E | SEG_G, // d\n"
                U"  SEG_C | SEG_E | SEG_G, // n\n  SEG_A | SEG_B | SEG_D | SEG_E | SEG_G, // E\n"
-               U"  SEG_A | SEG_B | SEG_C | SEG_E | SEG_G\n};\n"),
+               U"  SEG_A | SEG_B |\r\n     SEG_C | SEG_E | SEG_G\n};\n"),
         (std::vector<std::u32string>{
             U"bits 7-0: ABCDEFGH (a7), common cathode",
             U"read from the #define values of its segment names",
