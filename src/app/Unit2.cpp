@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <string>
 
-TForm2::TForm2(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm2>()) {
+TForm2::TForm2(QWidget* owner, platform::Services& services)
+    : QWidget(owner), ui(std::make_unique<Ui::TForm2>()), services_(services) {
     applyWindowStyle(this, "TForm2");
     ui->setupUi(this);
     // Owned by the main window: no taskbar button, minimised and restored with it, above every
@@ -47,5 +48,5 @@ void TForm2::closeWindow() {
 void TForm2::openMailLink(const std::string& link) {
     // The shell's parent is the program's window (the main window), not this one.
     QWidget* parent = parentWidget() ? parentWidget()->window() : this;
-    platform::services().openMailLink(static_cast<std::intptr_t>(parent->winId()), link);
+    services_.openMailLink(static_cast<std::intptr_t>(parent->winId()), link);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "about_window.h"
+#include "platform.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ class TForm2;
 class TForm2 : public QWidget, private behaviour::AboutView {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* owner);
+    TForm2(QWidget* owner, platform::Services& services);
     ~TForm2() override;
 
 public slots:
@@ -30,5 +31,6 @@ private:
     void closeWindow() override;
     void openMailLink(const std::string& link) override;
 
+    platform::Services& services_;
     behaviour::AboutWindow behaviour_{*this};
 };

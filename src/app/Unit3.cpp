@@ -19,7 +19,8 @@ using behaviour::Control;
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TForm3>()) {
+TForm3::TForm3(QWidget* owner, platform::Services& services)
+    : QWidget(owner), ui(std::make_unique<Ui::TForm3>()), services_(services) {
     Form3 = this;
     applyWindowStyle(this, "TForm3");
     ui->setupUi(this);
@@ -219,12 +220,12 @@ void TForm3::openPicker() {
     picker->show();
 }
 void TForm3::openAbout() {
-    auto* about = new TForm2(this);
+    auto* about = new TForm2(this, services_);
     about->show();
 }
 
 void TForm3::activateKeyboardLayout(const std::string& layoutId) {
-    platform::services().activateKeyboardLayout(layoutId);
+    services_.activateKeyboardLayout(layoutId);
 }
 
 behaviour::Point TForm3::windowOrigin() const {

@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 #include "memo_lines.h"
+#include "platform.h"
 
 #include <QWidget>
 
@@ -19,7 +20,9 @@ class TForm3;
 class TForm3 : public QWidget, private behaviour::MainView {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* owner = nullptr);
+    // The About windows it opens ask the same services for the mail link.
+    explicit TForm3(QWidget* owner = nullptr,
+                    platform::Services& services = platform::systemServices());
     ~TForm3() override;
 
     // Switches Timer1 on unless it already runs; a running timer keeps its period.
@@ -80,6 +83,7 @@ public:
 private:
     std::array<QWidget*, behaviour::kControlCount> controls_{};
     std::unique_ptr<MemoLines> arrayLines_;
+    platform::Services& services_;
     behaviour::MainWindow behaviour_{*this};
 };
 

@@ -22,12 +22,8 @@ public:
     virtual void openMailLink(std::intptr_t parentWindow, const std::string& link) = 0;
 };
 
-// The services in use: the system's own unless a test has put a double in place.
-Services& services();
-// For tests: nullptr puts the system's services back.
-void setServicesForTests(Services* replacement);
-
-// Defined once per platform (x11, win, none).
+// The operating system's own services, defined once per platform (x11, win, none). The main
+// window takes them as a constructor argument, so a test hands it a double instead.
 Services& systemServices();
 
 } // namespace platform

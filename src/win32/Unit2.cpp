@@ -14,9 +14,9 @@ constexpr DWORD kFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME
 } // namespace
 
 // Owned by the main window: no taskbar button, hidden and shown with it.
-TForm2::TForm2(HWND owner)
+TForm2::TForm2(HWND owner, platform::Services& services)
     : Form(win32::Unit2_layout::kWindow, kFrame, WS_EX_TOPMOST, owner),
-      Controls(static_cast<const win32::Form&>(*this)) {
+      Controls(static_cast<const win32::Form&>(*this)), services_(services) {
     Button1.onClick = [this] { Button1Click(); };
     Label3.onClick = [this] { Label3Click(); };
     // Every About window appears at the same place, centred on the desktop.
@@ -37,5 +37,5 @@ void TForm2::closeWindow() {
 
 void TForm2::openMailLink(const std::string& link) {
     // The shell's parent is the program's window (the main window), not this one.
-    platform::services().openMailLink(reinterpret_cast<std::intptr_t>(Form3->hwnd()), link);
+    services_.openMailLink(reinterpret_cast<std::intptr_t>(Form3->hwnd()), link);
 }

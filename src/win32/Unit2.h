@@ -3,13 +3,14 @@
 #include "Unit2_layout.h"
 #include "about_window.h"
 #include "form.h"
+#include "platform.h"
 
 // The About window: the program's name, a picture, a credit line and the contact address.
 class TForm2 : public win32::Form,
                public win32::Unit2_layout::Controls,
                private behaviour::AboutView {
 public:
-    explicit TForm2(HWND owner);
+    TForm2(HWND owner, platform::Services& services);
 
     void Button1Click();
     void Label3Click();
@@ -18,5 +19,6 @@ private:
     void closeWindow() override;
     void openMailLink(const std::string& link) override;
 
+    platform::Services& services_;
     behaviour::AboutWindow behaviour_{*this};
 };

@@ -24,10 +24,10 @@ std::string litPictureFile(tamrik::Segment s) {
 
 } // namespace
 
-TForm3::TForm3()
+TForm3::TForm3(platform::Services& services)
     : Form(win32::Unit3_layout::kWindow, kFrame, 0, nullptr),
       Controls(static_cast<const win32::Form&>(*this)), Timer1(hwnd(), kTimer1Interval),
-      arrayLines_(Memo3) {
+      arrayLines_(Memo3), services_(services) {
     Form3 = this;
     for (std::size_t i = 0; i < controls_.size(); ++i)
         controls_[i] = &control(behaviour::uiName(static_cast<Control>(i)));
@@ -188,12 +188,12 @@ void TForm3::openPicker() {
     secondary_.back()->show();
 }
 void TForm3::openAbout() {
-    secondary_.push_back(std::make_unique<TForm2>(hwnd()));
+    secondary_.push_back(std::make_unique<TForm2>(hwnd(), services_));
     secondary_.back()->show();
 }
 
 void TForm3::activateKeyboardLayout(const std::string& layoutId) {
-    platform::services().activateKeyboardLayout(layoutId);
+    services_.activateKeyboardLayout(layoutId);
 }
 
 behaviour::Point TForm3::windowOrigin() const {

@@ -4,6 +4,7 @@
 #include "form.h"
 #include "main_window.h"
 #include "memo_lines.h"
+#include "platform.h"
 
 #include <array>
 #include <memory>
@@ -15,7 +16,8 @@ class TForm3 : public win32::Form,
                public win32::Unit3_layout::Controls,
                private behaviour::MainView {
 public:
-    TForm3();
+    // The About windows it opens ask the same services for the mail link.
+    explicit TForm3(platform::Services& services = platform::systemServices());
     ~TForm3() override;
 
     // Switches Timer1 on unless it already runs; a running timer keeps its period.
@@ -70,6 +72,7 @@ private:
 
     std::array<win32::Window*, behaviour::kControlCount> controls_{};
     win32::MemoLines arrayLines_;
+    platform::Services& services_;
     // The About and picker windows opened so far, shown or hidden; destroyed with this one.
     std::vector<std::unique_ptr<win32::Form>> secondary_;
     behaviour::MainWindow behaviour_{*this};

@@ -2,13 +2,11 @@
 
 void MainWindowTest::init() {
     recorder = {};
-    platform::setServicesForTests(&recorder);
-    form = std::make_unique<TForm3>();
+    form = std::make_unique<TForm3>(nullptr, recorder);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void MainWindowTest::cleanup() {
     form.reset();
-    platform::setServicesForTests(nullptr);
 }

@@ -44,6 +44,14 @@ class TestAboutWindow : public MainWindowTest {
         return about;
     }
 
+    // A main window on the operating system's own services in place of the recorder's.
+    void openWithDesktopServices() {
+        form.reset();
+        form = std::make_unique<TForm3>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
 private slots:
     void cleanup() {
         MainWindowTest::cleanup();
@@ -212,7 +220,7 @@ private slots:
     }
 
     void mailLinkOpensExactlyTheContactAddress() {
-        platform::setServicesForTests(nullptr); // the desktop implementation, QDesktopServices
+        openWithDesktopServices(); // QDesktopServices
         catcher.urls.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
         TForm2* about = clickThumbnail();
@@ -239,7 +247,7 @@ private slots:
 
     void mailLinkFailureReportsNothing() {
         // No mail program: the offscreen desktop cannot open the link.
-        platform::setServicesForTests(nullptr);
+        openWithDesktopServices();
         TForm2* about = clickThumbnail();
         QVERIFY(about);
         clickOn(about, control(about, "Label3"));

@@ -38,14 +38,11 @@ protected:
                                             ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);
     }
-    void SetUp() override { platform::setServicesForTests(&services); }
-    void TearDown() override { platform::setServicesForTests(nullptr); }
-
     RecordingServices services;
 };
 
 TEST_F(WindowsTest, LayoutAtCreationAndCloseMailLinkWithTheMainWindow) {
-    TForm3 form;
+    TForm3 form(services);
     EXPECT_EQ(services.calls, std::vector<std::string>{"layout 00000409"});
 
     form.Image2Click();
@@ -89,7 +86,7 @@ HCURSOR cursorAt(HWND window, POINT at) {
 // The About window's labels are drawn by the window: the mail link takes a click and shows
 // the hand, the text above it neither.
 TEST_F(WindowsTest, AboutLabelsClickAndPointerWhereTheyAreDrawn) {
-    TForm3 form;
+    TForm3 form(services);
     form.Image2Click();
     auto* about = dynamic_cast<TForm2*>(win32::Window::of(FindWindowW(L"TForm2", nullptr)));
     ASSERT_NE(about, nullptr);
@@ -152,7 +149,7 @@ UINT_PTR toolAtCentreOf(HWND tooltip, const win32::DrawnControl& control) {
 }
 
 TEST_F(WindowsTest, TooltipsOnlyOnTheHintedControlsOnceShown) {
-    TForm3 form;
+    TForm3 form(services);
     form.show();
     pumpMessages();
     HWND tooltip = nullptr;
@@ -237,7 +234,7 @@ LRESULT CALLBACK readAndCloseBox(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 TEST_F(WindowsTest, AThrowingHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
-    TForm3 form;
+    TForm3 form(services);
     HHOOK hook = SetWindowsHookExW(WH_CBT, readAndCloseBox, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
     boxesShown = 0;
@@ -265,7 +262,7 @@ TEST_F(WindowsTest, AThrowingHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
 // characters would take a quarter of an hour in each; the long line here has 100,000. Its
 // multi-line EDIT is linear (about 1.2 s per MB), so the paste has the full 10 MB.
 TEST_F(WindowsTest, BadInputGivesTheCoresResultThroughTheWindow) {
-    TForm3 form;
+    TForm3 form(services);
     // Emoji, CJK and control characters cross the UTF-16 edge as whole characters.
     for (const std::u32string& input :
          {std::u32string(U"\U0001F600\U0001F6000110\u4E2D"), std::u32string(U"0b\u4E2D1\x01\t10"),
