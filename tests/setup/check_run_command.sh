@@ -46,6 +46,9 @@ apt-cache depends --recurse --installed --no-recommends --no-suggests --no-confl
     --no-breaks --no-replaces --no-enhances "${run_set[@]}" "${base[@]}" apt 2>/dev/null |
     grep -v '^ ' | sed 's/:.*//' | sort -u >"$work/allowed"
 
+# Traces and dpkg's lists spell some paths /lib/..., as before merged /usr: one spelling for both.
+merged_usr='s#^/(lib|lib32|lib64|libx32|bin|sbin)/#/usr/\1/#'
+
 # The files the build needs: what compilers, linkers and Qt's generators open while the program
 # is built, and the CMake files read while it is configured. The rest of what configuring opens
 # is CMake looking for what it may use if present (pkg-config, optional libraries), and a
@@ -63,11 +66,10 @@ for trace in "$work"/trace.*; do sed "s/^/${trace##*.} /" "$trace"; done | awk '
             while (p != "" && !(p in configure)) p = parent[p]
             if (p != "" ? f[2] ~ /\.cmake$/ : f[2] !~ /\.so\.[0-9]|\/bfd-plugins\/|\/locale/) print f[2]
         }
-    }' | sed -E 's#^/(lib|lib32|lib64|libx32|bin|sbin)/#/usr/\1/#' | grep '^/usr/' | sort -u >"$work/opened"
-# dpkg's lists spell some paths /lib/..., as before merged /usr.
+    }' | sed -E "$merged_usr" | grep '^/usr/' | sort -u >"$work/opened"
 for list in /var/lib/dpkg/info/*.list; do
     package=$(basename "$list" .list)
-    sed -E "s#^/(lib|lib32|lib64|libx32|bin|sbin)/#/usr/\\1/#; s#\$#\t${package%%:*}#" "$list"
+    sed -E "$merged_usr; s#\$#\t${package%%:*}#" "$list"
 done | sort -t $'\t' -k1,1 -u >"$work/owners"
 join -t $'\t' "$work/opened" "$work/owners" | cut -f2 | sort -u >"$work/used"
 outside=$(comm -23 "$work/used" "$work/allowed")
