@@ -4,37 +4,20 @@
 // pictures are left out: they need no window of their own. Closed by its close box.
 #include "Unit3_layout.h"
 
+#include "yardstick.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <vector>
 
-namespace {
-
-LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-} // namespace
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     using win32::ControlKind;
     const INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX),
                                       ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&common);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = windowProcedure;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    wc.lpszClassName = L"ControlsWindow";
-    RegisterClassExW(&wc);
+    const WNDCLASSEXW wc = yardstick::registerWindowClass(instance, L"ControlsWindow");
     WNDCLASSEXW panel = wc;
     panel.lpfnWndProc = DefWindowProcW;
     panel.lpszClassName = L"ControlsPanel";
@@ -89,10 +72,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         made.emplace_back(row.name, control);
     }
     ShowWindow(window, SW_SHOW);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return yardstick::runMessageLoop();
 }

@@ -1,28 +1,11 @@
 // The yardstick for the Windows program's start-up: the least a Win32 program does to show a
 // 686 x 384 window with two labels, with the same static runtime, closed by its close box.
+#include "yardstick.h"
+
 #include <windows.h>
 
-namespace {
-
-LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-} // namespace
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = windowProcedure;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    wc.lpszClassName = L"MinimalWindow";
-    RegisterClassExW(&wc);
+    const WNDCLASSEXW wc = yardstick::registerWindowClass(instance, L"MinimalWindow");
     const DWORD style = WS_OVERLAPPEDWINDOW;
     RECT r{0, 0, 686, 384};
     AdjustWindowRectEx(&r, style, FALSE, 0);
@@ -34,10 +17,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     CreateWindowExW(0, L"STATIC", L"Вторая надпись", WS_CHILD | WS_VISIBLE, 8, 40, 200, 20, window,
                     nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return yardstick::runMessageLoop();
 }
