@@ -1,6 +1,9 @@
 #include "display_kind.h"
 
+#include "ascii_glyphs.h"
 #include "message_text.h"
+#include "reference_font.h"
+#include "segment_places.h"
 
 #include <array>
 
@@ -84,6 +87,31 @@ std::optional<int> segmentOfName(Display display, std::u32string_view name) {
         if (sameName(names[i], name))
             return static_cast<int>(i);
     return std::nullopt;
+}
+
+std::optional<Lit> builtInGlyph(Display display, char32_t c) {
+    switch (display.kind) {
+    case DisplayKind::Seven: {
+        const auto lit = glyph(c);
+        return lit ? std::optional<Lit>(*lit) : std::nullopt;
+    }
+    case DisplayKind::Fourteen:
+        return glyph14(c);
+    case DisplayKind::Sixteen:
+        break;
+    }
+    if (c == U'.' && !display.point)
+        return Lit{1} << static_cast<int>(Segment16::N);
+    return glyph16(c);
+}
+
+std::u32string builtInCharacters(Display display) {
+    if (display.kind == DisplayKind::Seven)
+        return fontCharacters();
+    std::u32string all;
+    for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c)
+        all += c;
+    return all;
 }
 
 } // namespace tamrik

@@ -1,4 +1,5 @@
 #include "display_kind.h"
+#include "reference_font.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,42 @@ TEST(DisplayKind, PublishedValuesReadAsTheirCharactersInOurOrder) {
         std::ostringstream hex;
         hex << std::hex << c.published;
         EXPECT_EQ(litOfNames(c.display, c.names), c.published) << hex.str();
+    }
+}
+
+// The characters a display's font lists are exactly those it draws, every glyph stays within
+// the display's segments, and only "." lights the point.
+TEST(BuiltInFont, ListsWhatItDrawsAndKeepsThePointForTheDot) {
+    for (const Display d : {k7, k14, k16, k16NoPoint}) {
+        const std::u32string characters = builtInCharacters(d);
+        const int point = segmentCount(d) - 1;
+        for (char32_t c = 0; c < 0x500; ++c) {
+            const auto lit = builtInGlyph(d, c);
+            ASSERT_EQ(lit.has_value(), characters.find(c) != std::u32string::npos)
+                << static_cast<int>(d.kind) << " U+" << std::hex << static_cast<int>(c);
+            if (!lit || d.kind == DisplayKind::Seven)
+                continue;
+            EXPECT_EQ(*lit >> segmentCount(d), 0u) << std::hex << static_cast<int>(c);
+            if (d.point) {
+                EXPECT_EQ((*lit >> point) & 1, c == U'.' ? 1u : 0u)
+                    << std::hex << static_cast<int>(c);
+            }
+        }
+    }
+    for (const Display d : {k14, k16, k16NoPoint})
+        EXPECT_EQ(builtInCharacters(d).size(), 95u);
+    EXPECT_EQ(builtInGlyph(k16NoPoint, U'.'), litOfNames(k16NoPoint, U"N"));
+    EXPECT_FALSE(builtInGlyph(k14, U'\u00e9').has_value());
+    EXPECT_FALSE(builtInGlyph(k16, U'\x7f').has_value());
+}
+
+// Seven segments keep the font they always had.
+TEST(BuiltInFont, SevenSegmentsAreTheReferenceFont) {
+    EXPECT_EQ(builtInCharacters(k7), fontCharacters());
+    for (char32_t c = 0; c < 0x500; ++c) {
+        const auto old = glyph(c);
+        EXPECT_EQ(builtInGlyph(k7, c), old ? std::optional<Lit>(*old) : std::nullopt)
+            << static_cast<int>(c);
     }
 }
 
