@@ -14,11 +14,12 @@ namespace {
 //    -----
 //   |\ | /|
 //   | \|/ |
-//    --+--
+//   |--+--|
 //   | /|\ |
 //   |/ | \|
 //    -----  .
-// Where bars meet in the middle of a line (column 3) the joint is drawn from its neighbours.
+// The middle line has no segment of its own at the sides and in the middle column: there it
+// shows what meets across it, so that a side or stroke lit above and below reads as one.
 constexpr std::size_t kLines = 7;
 constexpr std::size_t kColumns = 8;
 constexpr std::size_t kAlphanumericCell = 10;
@@ -59,16 +60,29 @@ template <class S> void drawStrokes(Grid& grid, Lit lit) {
             grid[s.line][s.column] = s.shape;
     if (isLit(lit, static_cast<int>(S::DP)))
         grid[6][7] = U'.';
-    // The middle joint: a cross where a middle half meets a vertical middle, else whichever
-    // runs through it.
+    // The middle line joins what meets across it: the sides where both halves are lit, and in
+    // the middle column a cross of bars and uprights, else whichever runs straight through.
+    const auto both = [lit](S a, S b) {
+        return isLit(lit, static_cast<int>(a)) && isLit(lit, static_cast<int>(b));
+    };
+    if (both(S::F, S::E))
+        grid[3][0] = U'|';
+    if (both(S::B, S::C))
+        grid[3][6] = U'|';
     const bool bar = isLit(lit, static_cast<int>(S::G1)) || isLit(lit, static_cast<int>(S::G2));
     const bool upright = isLit(lit, static_cast<int>(S::J)) || isLit(lit, static_cast<int>(S::M));
     if (bar && upright)
         grid[3][3] = U'+';
     else if (bar)
         grid[3][3] = U'-';
-    else if (isLit(lit, static_cast<int>(S::J)) && isLit(lit, static_cast<int>(S::M)))
+    else if (both(S::J, S::M))
         grid[3][3] = U'|';
+    else if (both(S::H, S::N) && both(S::K, S::L))
+        grid[3][3] = U'X';
+    else if (both(S::H, S::N))
+        grid[3][3] = U'\\';
+    else if (both(S::K, S::L))
+        grid[3][3] = U'/';
 }
 
 void drawBar(Grid& grid, std::size_t line, std::size_t from, std::size_t to) {

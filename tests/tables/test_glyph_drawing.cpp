@@ -19,26 +19,31 @@ Lines glyphOf(Display display, char32_t c) {
     return drawGlyph(display, *builtInGlyph(display, c));
 }
 
-// What a person sees of a few glyphs; the half bars of sixteen segments show in K and the
-// point in ".".
+// What a person sees of a few glyphs: the middle line joins what is lit above and below it, a
+// half bar of sixteen segments shows in [ and a, the point in ".".
 TEST(DrawGlyph, CharactersAsAPersonSeesThem) {
     const struct {
         Display display;
         char32_t c;
         Lines picture;
     } cases[] = {
-        {k14, U'0', {U" -----", U"|    /|", U"|   / |", U"", U"| /   |", U"|/    |", U" -----"}},
-        {k14, U'M', {U"", U"|\\   /|", U"| \\ / |", U"", U"|     |", U"|     |", U""}},
-        {k14, U'W', {U"", U"|     |", U"|     |", U"", U"| / \\ |", U"|/   \\|", U""}},
-        {k14, U'X', {U"", U" \\   /", U"  \\ /", U"", U"  / \\", U" /   \\", U""}},
-        {k14, U'K', {U"", U"|    /", U"|   /", U" ---", U"|   \\", U"|    \\", U""}},
+        {k14,
+         U'0',
+         {U" -----", U"|    /|", U"|   / |", U"|  /  |", U"| /   |", U"|/    |", U" -----"}},
+        {k14, U'M', {U"", U"|\\   /|", U"| \\ / |", U"|     |", U"|     |", U"|     |", U""}},
+        {k14, U'W', {U"", U"|     |", U"|     |", U"|     |", U"| / \\ |", U"|/   \\|", U""}},
+        {k14, U'X', {U"", U" \\   /", U"  \\ /", U"   X", U"  / \\", U" /   \\", U""}},
+        {k14, U'K', {U"", U"|    /", U"|   /", U"|---", U"|   \\", U"|    \\", U""}},
         {k14, U'+', {U"", U"   |", U"   |", U" --+--", U"   |", U"   |", U""}},
+        {k14, U'N', {U"", U"|\\    |", U"| \\   |", U"|  \\  |", U"|   \\ |", U"|    \\|", U""}},
         {k14, U'.', {U"", U"", U"", U"", U"", U"", U"       ."}},
-        {k16, U'0', {U" -----", U"|    /|", U"|   / |", U"", U"| /   |", U"|/    |", U" -----"}},
-        {k16, U'M', {U"", U"|\\   /|", U"| \\ / |", U"", U"|     |", U"|     |", U""}},
-        {k16, U'X', {U"", U" \\   /", U"  \\ /", U"", U"  / \\", U" /   \\", U""}},
-        {k16, U'W', {U"", U"|     |", U"|     |", U"", U"| / \\ |", U"|/   \\|", U""}},
-        {k16, U'K', {U"", U"|    /", U"|   /", U" ---", U"|   \\", U"|    \\", U""}},
+        {k16,
+         U'0',
+         {U" -----", U"|    /|", U"|   / |", U"|  /  |", U"| /   |", U"|/    |", U" -----"}},
+        {k16, U'M', {U"", U"|\\   /|", U"| \\ / |", U"|     |", U"|     |", U"|     |", U""}},
+        {k16, U'W', {U"", U"|     |", U"|     |", U"|     |", U"| / \\ |", U"|/   \\|", U""}},
+        {k16, U'X', {U"", U" \\   /", U"  \\ /", U"   X", U"  / \\", U" /   \\", U""}},
+        {k16, U'K', {U"", U"|    /", U"|   /", U"|---", U"|   \\", U"|    \\", U""}},
         {k16, U'[', {U"   ---", U"   |", U"   |", U"   |", U"   |", U"   |", U"   ---"}},
         {k16, U'a', {U"", U"", U"", U" --+", U"|  |", U"|  |", U" -----"}},
         {k16NoPoint, U'.', {U"", U"", U"", U"", U"    \\", U"     \\", U""}},
@@ -97,7 +102,7 @@ TEST(DrawGlyphs, EightToARowUnderTheirNumbers) {
               U"\n"
               U"     /|                  /|        /|        /|        /|        /|        /|\n"
               U"    / |                 / |       / |       / |       / |       / |       / |\n"
-              U"           -----\n"
+              U"      |    -----          |         |         |         |         |         |\n"
               U"      |                   |         |         |         |         |         |\n"
               U"      |                   |         |         |         |         |         |\n"
               U"\n"
