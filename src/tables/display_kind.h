@@ -37,12 +37,17 @@ int segmentCount(Display display);
 int codeBits(Display display);
 
 // The segments' names in the display's own order, which is also its sequential wiring (segment i
-// on bit i), the decimal point last. Seven segments keep their letters A-H (H the point).
+// on bit i), the decimal point last. Seven segments keep their letters A-H (H the point); the
+// others are named and placed in segment_places.h.
 std::vector<std::u32string_view> segmentNames(Display display);
+// The place of a segment in that order, its name in either case; nothing for a name the display
+// does not have.
+std::optional<int> segmentOfName(Display display, std::u32string_view name);
 
 // The built-in font of the display: the seven-segment font, or all 95 printable ASCII
-// characters for fourteen and sixteen segments. The point is dark in every glyph (a
-// sixteen-segment display without the point draws "." in a segment of its own).
+// characters for fourteen and sixteen segments. The point is dark in every glyph but "." itself,
+// which lights the point alone (a sixteen-segment display without the point draws "." in the
+// lower-right diagonal N, as the published fonts without the point do).
 std::optional<Lit> builtInGlyph(Display display, char32_t c);
 // Every character it draws, in a stable order.
 std::u32string builtInCharacters(Display display);

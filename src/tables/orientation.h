@@ -5,7 +5,9 @@
 namespace tamrik {
 
 // How a display is seen: turned by 180 degrees (flip: A<->D, B<->E, C<->F) and/or in a mirror
-// (mirror: B<->F, C<->E). Both together are the vertical mirror. G and H never move.
+// (mirror: B<->F, C<->E). Both together are the vertical mirror. G and H never move. The
+// 14- and 16-segment displays turn the same way, their diagonals and split bars with them
+// (oriented in display_kind.h).
 struct Orientation {
     bool flip = false;
     bool mirror = false;
