@@ -65,7 +65,7 @@ void digitReadings(const std::vector<int>& codes, std::size_t start, bool anode,
                 wrong | (lightsIn[static_cast<std::size_t>(index(s))] ^ column[bit]);
             if (isLit(used, s) || std::popcount(stillWrong) > kMistypedDigits)
                 continue;
-            wiring.onBit[bit] = s;
+            wiring.onBit[bit] = static_cast<std::uint8_t>(index(s));
             self(self, bit + 1, static_cast<SegmentSet>(used | bitOf(s)), stillWrong);
         }
     };
@@ -129,7 +129,8 @@ void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Iden
                 if (id.best.size() < kMaxListedReadings) {
                     Wiring wiring{};
                     for (std::size_t i = 0, j = 0; i < kSegmentCount; ++i)
-                        wiring.onBit[i] = static_cast<int>(7 - i) == hBit ? Segment::H : order[j++];
+                        wiring.onBit[i] = static_cast<std::uint8_t>(
+                            index(static_cast<int>(7 - i) == hBit ? Segment::H : order[j++]));
                     id.best.push_back({wiring, anode});
                 }
             }
@@ -227,7 +228,7 @@ std::vector<char32_t> expectedCharacters(std::size_t count, std::optional<std::s
 }
 
 int bitOfSegment(const Wiring& wiring, Segment s) {
-    const auto at = std::find(wiring.onBit.begin(), wiring.onBit.end(), s);
+    const auto at = std::find(wiring.onBit.begin(), wiring.onBit.end(), index(s));
     return 7 - static_cast<int>(at - wiring.onBit.begin());
 }
 
