@@ -33,4 +33,10 @@ std::array<Lit, kPrintableCount> asciiGlyphs(Display display, std::span<const Na
     return glyphs;
 }
 
+std::optional<Lit> printableGlyph(const std::array<Lit, kPrintableCount>& glyphs, char32_t c) {
+    if (c < kFirstPrintable || c > kLastPrintable)
+        return std::nullopt;
+    return glyphs[c - kFirstPrintable];
+}
+
 } // namespace tamrik

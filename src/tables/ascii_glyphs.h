@@ -23,6 +23,9 @@ inline constexpr std::size_t kPrintableCount = kLastPrintable - kFirstPrintable 
 // program, reported by throwing std::logic_error.
 std::array<Lit, kPrintableCount> asciiGlyphs(Display display, std::span<const NamedGlyph> table);
 
+// The glyph of c in such a font, if c is printable ASCII.
+std::optional<Lit> printableGlyph(const std::array<Lit, kPrintableCount>& glyphs, char32_t c);
+
 // The fonts of the alphanumeric displays with their points: every printable ASCII character.
 std::optional<Lit> glyph14(char32_t c);
 std::optional<Lit> glyph16(char32_t c);

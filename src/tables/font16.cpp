@@ -64,9 +64,7 @@ constexpr NamedGlyph kGlyphs[] = {
 
 std::optional<Lit> glyph16(char32_t c) {
     static const auto glyphs = asciiGlyphs(Display{DisplayKind::Sixteen, true}, kGlyphs);
-    if (c < kFirstPrintable || c > kLastPrintable)
-        return std::nullopt;
-    return glyphs[c - kFirstPrintable];
+    return printableGlyph(glyphs, c);
 }
 
 } // namespace tamrik

@@ -3,6 +3,7 @@
 // the same, but for the few characters listed here with the reason.
 
 #include "display_kind.h"
+#include "display_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,9 @@
 #include <vector>
 
 using namespace tamrik;
+using namespace tamrik::test;
 
 namespace {
-
-constexpr Display k14{DisplayKind::Fourteen, true};
-constexpr Display k16{DisplayKind::Sixteen, true};
-constexpr Display k16NoPoint{DisplayKind::Sixteen, false};
 
 using Published = std::map<char32_t, Lit>;
 

@@ -1,4 +1,5 @@
 #include "display_kind.h"
+#include "display_kinds.h"
 #include "reference_font.h"
 
 #include <gtest/gtest.h>
@@ -7,30 +8,9 @@
 #include <string>
 
 using namespace tamrik;
+using namespace tamrik::test;
 
 namespace {
-
-constexpr Display k7{DisplayKind::Seven, true};
-constexpr Display k14{DisplayKind::Fourteen, true};
-constexpr Display k16{DisplayKind::Sixteen, true};
-constexpr Display k16NoPoint{DisplayKind::Sixteen, false};
-
-// The segments named in a space-separated list, each on its bit of the display's own order.
-Lit litOfNames(Display display, std::u32string_view names) {
-    Lit lit = 0;
-    std::size_t start = 0;
-    while (start < names.size()) {
-        std::size_t end = names.find(U' ', start);
-        if (end == std::u32string_view::npos)
-            end = names.size();
-        const auto place = segmentOfName(display, names.substr(start, end - start));
-        EXPECT_TRUE(place.has_value()) << std::string(names.begin(), names.end());
-        if (place)
-            lit |= Lit{1} << *place;
-        start = end + 1;
-    }
-    return lit;
-}
 
 TEST(DisplayKind, ParsesTheThreeKindsAndNamesWhatItCannotRead) {
     EXPECT_EQ(parseDisplayKind(U"7").value, DisplayKind::Seven);

@@ -1,28 +1,18 @@
 #include "display_kind.h"
+#include "display_kinds.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace tamrik;
+using namespace tamrik::test;
 
 namespace {
-
-constexpr Display k7{DisplayKind::Seven, true};
-constexpr Display k14{DisplayKind::Fourteen, true};
-constexpr Display k16{DisplayKind::Sixteen, true};
-constexpr Display k16NoPoint{DisplayKind::Sixteen, false};
 
 constexpr Orientation kFlip{true, false};
 constexpr Orientation kMirror{false, true};
 constexpr Orientation kBoth{true, true};
-
-Lit named(Display display, std::initializer_list<std::u32string_view> names) {
-    Lit lit = 0;
-    for (std::u32string_view name : names)
-        lit |= Lit{1} << *segmentOfName(display, name);
-    return lit;
-}
 
 // Each segment alone goes to the place the turn or the mirror puts it; the point stays.
 TEST(DisplayOrientation, EachSegmentGoesWhereTheTurnOrMirrorPutsIt) {
@@ -45,9 +35,9 @@ TEST(DisplayOrientation, EachSegmentGoesWhereTheTurnOrMirrorPutsIt) {
     };
     for (const auto& c : cases) {
         const std::string label(c.from.begin(), c.from.end());
-        const Lit lit = named(c.display, {c.from});
-        EXPECT_EQ(oriented(c.display, lit, kFlip), named(c.display, {c.flipped})) << label;
-        EXPECT_EQ(oriented(c.display, lit, kMirror), named(c.display, {c.mirrored})) << label;
+        const Lit lit = litOfNames(c.display, c.from);
+        EXPECT_EQ(oriented(c.display, lit, kFlip), litOfNames(c.display, c.flipped)) << label;
+        EXPECT_EQ(oriented(c.display, lit, kMirror), litOfNames(c.display, c.mirrored)) << label;
         EXPECT_EQ(oriented(c.display, lit, Orientation{}), lit) << label;
     }
 }
