@@ -48,7 +48,7 @@ std::u32string writeValue(int value, const TableValue& as, LetterCase hexLetters
 }
 
 ConvertedTable convertTable(std::u32string_view text, const ConversionSettings& settings) {
-    const TableScan scan = scanTable(text);
+    const TableScan scan = scanTable(text, nullptr, codeWidth(settings.from.display));
     ConvertedTable out;
     if (scan.error) {
         out.error = scan.error;
