@@ -726,7 +726,8 @@ HelpRow helpRow(const OptionSpec& o) {
 
 std::string programHelp() {
     std::string text = "Seven-segment code tables for firmware builds, with the same code texts "
-                       "and\narray text as the window program.\n\nCommands:\n";
+                       "and\narray text as the window program; 14- and 16-segment ones with "
+                       "--display.\n\nCommands:\n";
     for (const Command& c : commands())
         text += std::string("  ") + c.brief + "\n";
     text += "\nRun \"tamrik-cli COMMAND --help\" for a command's options.";
