@@ -2,6 +2,8 @@
 
 #include "wiring.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -29,17 +31,44 @@ struct Pairing {
     int cost = 0;
 };
 
-// The pairing of bits with segments that differs in the fewest places: a dynamic programme over
-// the sets of segments given to the lowest bits (2^17 states at most).
-Pairing bestPairing(Display display, const std::vector<Positions>& columns,
-                    const std::vector<Positions>& shapes) {
+using Costs = std::vector<std::vector<int>>; // per bit, per segment: the places they differ
+
+Costs costsOf(int count, const std::vector<Positions>& columns,
+              const std::vector<Positions>& shapes) {
+    Costs cost(static_cast<std::size_t>(count), std::vector<int>(static_cast<std::size_t>(count)));
+    for (std::size_t bit = 0; bit < cost.size(); ++bit)
+        for (std::size_t s = 0; s < cost.size(); ++s)
+            cost[bit][s] = differing(columns[bit], shapes[s]);
+    return cost;
+}
+
+// No pairing costs less than every bit's least.
+int leastCost(const Costs& cost) {
+    int least = 0;
+    for (const auto& row : cost)
+        least += *std::min_element(row.begin(), row.end());
+    return least;
+}
+
+// The pairing of bits with segments that differs in the fewest places: each bit's nearest
+// segment when no two bits share one, else a dynamic programme over the sets of segments given to
+// the lowest bits (2^17 states at most).
+Pairing bestPairing(Display display, const Costs& cost) {
     const int count = segmentCount(display);
-    std::vector<std::vector<int>> cost(static_cast<std::size_t>(count),
-                                       std::vector<int>(static_cast<std::size_t>(count)));
-    for (int bit = 0; bit < count; ++bit)
-        for (int s = 0; s < count; ++s)
-            cost[static_cast<std::size_t>(bit)][static_cast<std::size_t>(s)] = differing(
-                columns[static_cast<std::size_t>(bit)], shapes[static_cast<std::size_t>(s)]);
+    Pairing nearest{Wiring{display, {}}, 0};
+    std::size_t taken = 0;
+    for (int bit = 0; bit < count; ++bit) {
+        const auto& row = cost[static_cast<std::size_t>(bit)];
+        const auto least = std::min_element(row.begin(), row.end());
+        const auto s = static_cast<std::size_t>(least - row.begin());
+        taken |= std::size_t{1} << s;
+        nearest.cost += *least;
+        nearest.wiring.onBit[static_cast<std::size_t>(count - 1 - bit)] =
+            static_cast<std::uint8_t>(s);
+    }
+    if (std::popcount(taken) == count)
+        return nearest;
+
     const std::size_t states = std::size_t{1} << count;
     std::vector<int> least(states, std::numeric_limits<int>::max());
     std::vector<std::uint8_t> last(states, 0); // the segment the highest bit of a state took
@@ -47,12 +76,12 @@ Pairing bestPairing(Display display, const std::vector<Positions>& columns,
     for (std::size_t used = 0; used + 1 < states; ++used) {
         if (least[used] == std::numeric_limits<int>::max())
             continue;
-        const std::size_t bit = static_cast<std::size_t>(std::popcount(used));
+        const auto& row = cost[static_cast<std::size_t>(std::popcount(used))];
         for (int s = 0; s < count; ++s) {
             const std::size_t next = used | std::size_t{1} << s;
             if (next == used)
                 continue;
-            const int c = least[used] + cost[bit][static_cast<std::size_t>(s)];
+            const int c = least[used] + row[static_cast<std::size_t>(s)];
             if (c < least[next]) {
                 least[next] = c;
                 last[next] = static_cast<std::uint8_t>(s);
@@ -110,8 +139,7 @@ std::optional<Reading> shapeReading(const std::vector<int>& codes,
             if (glyphs[k] >> s & 1)
                 add(shapes[static_cast<std::size_t>(s)], k);
 
-    std::optional<Pairing> best;
-    bool bestAnode = false;
+    std::array<Costs, 2> costs; // cathode, anode
     for (bool anode : {false, true}) {
         std::vector<Positions> columns(static_cast<std::size_t>(count), Positions(words, 0));
         for (std::size_t k = 0; k < known.size(); ++k) {
@@ -120,13 +148,20 @@ std::optional<Reading> shapeReading(const std::vector<int>& codes,
                 if (code >> bit & 1)
                     add(columns[static_cast<std::size_t>(bit)], k);
         }
-        Pairing p = bestPairing(display, columns, shapes);
-        if (!best || p.cost < best->cost) {
-            best = std::move(p);
-            bestAnode = anode;
+        costs[anode] = costsOf(count, columns, shapes);
+    }
+    // The polarity that can cost least first; the other is paired only if it can do better.
+    const bool anodeFirst = leastCost(costs[1]) < leastCost(costs[0]);
+    Pairing best = bestPairing(display, costs[anodeFirst]);
+    bool bestAnode = anodeFirst;
+    if (leastCost(costs[!anodeFirst]) < best.cost) {
+        Pairing other = bestPairing(display, costs[!anodeFirst]);
+        if (other.cost < best.cost) {
+            best = std::move(other);
+            bestAnode = !anodeFirst;
         }
     }
-    const Reading reading{best->wiring, bestAnode};
+    const Reading reading{best.wiring, bestAnode};
     const SegmentSet figure =
         static_cast<SegmentSet>(segmentBits(display)) & ~decimalPoint(display);
     std::size_t matching = 0;

@@ -21,14 +21,13 @@ std::u32string writeValue(int value, const TableValue& as, LetterCase hexLetters
         const int written = static_cast<int>(as.length) - 2;
         return seven ? least : std::max(least, written);
     };
+    // Arduino's B00000110 holds a byte: a wider code read from one is written back in binary.
+    const bool arduino = as.notation == Notation::Arduino && value <= 255;
     switch (as.notation) {
     case Notation::Binary:
     case Notation::Arduino: {
-        std::u32string text = as.notation == Notation::Arduino ? U"B"
-                              : as.capitalPrefix               ? U"0B"
-                                                               : U"0b";
-        const int bits =
-            as.notation == Notation::Arduino ? 8 : digitsFor(seven ? 8 : segmentCount(display));
+        std::u32string text = arduino ? U"B" : as.capitalPrefix ? U"0B" : U"0b";
+        const int bits = arduino ? 8 : digitsFor(seven ? 8 : segmentCount(display));
         for (int bit = bits - 1; bit >= 0; --bit)
             text += bit < 31 && (value >> bit & 1) ? U'1' : U'0';
         return text;

@@ -27,7 +27,8 @@ int convertValue(int value, const ConversionSettings& settings);
 // digits, Arduino's "B" and eight digits, hexadecimal with its own prefix and two digits whose
 // letters take the given case (capitals for LetterCase::None), decimal plain. A wider display's
 // value keeps as many digits as it was written with, and has at least as many as its segments
-// need (binary 15, 16 or 17, hexadecimal 4 or 5).
+// need (binary 15, 16 or 17, hexadecimal 4 or 5); a value over 255 read as Arduino's "B" and eight
+// digits is written as "0b" and binary digits, which hold it.
 std::u32string writeValue(int value, const TableValue& as, LetterCase hexLetters,
                           Display display = {});
 

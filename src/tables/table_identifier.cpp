@@ -18,8 +18,6 @@ SegmentSet figureBits(Display display) {
     return static_cast<SegmentSet>(segmentBits(display)) & ~decimalPoint(display);
 }
 
-constexpr SegmentSet kFigure = 0x7F; // the seven-segment figure, for its own searches
-
 // Which figures the font draws, indexed by figure (128 for seven segments, 2^16 at most).
 using GlyphSet = std::vector<bool>;
 

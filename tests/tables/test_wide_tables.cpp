@@ -147,6 +147,10 @@ TEST(WideConvert, ValuesKeepTheirNotationAndDigits) {
     const ConvertedTable out = convertTable(U"{0x0006, 0b0100000000000000, 16384, 0x1}", settings);
     ASSERT_FALSE(out.error);
     EXPECT_EQ(narrow(out.text), "{0x3000, 0b0000000000000001, 1, 0x4000}");
+    // Arduino's B00000110 holds a byte; the code it becomes does not, and is written in binary.
+    const ConvertedTable arduino = convertTable(U"{B00000110, B00000001}", settings);
+    ASSERT_FALSE(arduino.error);
+    EXPECT_EQ(narrow(arduino.text), "{0b011000000000000, 0b100000000000000}");
 }
 
 struct ReadCase {
