@@ -6,7 +6,8 @@ namespace {
 
 // Where the published fonts agree, so does this one. Where they part it takes the shape that
 // reads best: the seven-segment 7 and J, a % of two corners and a slash, the capital Y with its
-// diagonals. The point is left to a "." that follows, so ! and ? keep it dark.
+// diagonals, the star of all eight inner segments and the & that the sixteen-segment font has
+// too, x as X. The point is left to a "." that follows, so ! and ? keep it dark.
 // clang-format off
 constexpr NamedGlyph kGlyphs[] = {
     {U' ', ""},                     {U'!', "B C"},                  {U'"', "B J"},

@@ -47,26 +47,6 @@ Published hexTable(const std::string& name) {
     return out;
 }
 
-// Lines such as "_SEG14('0', 1, 1, ...)": fourteen flags, the first on bit 0, as the table's
-// own macro shifts them; it has no point and leaves the space unnamed.
-Published kernelTable() {
-    Published out{{U' ', 0}};
-    const std::string text = fixture("map_to_14segment.h");
-    const std::regex entry(R"(_SEG14\('(\\.|.)',((?:\s*[01],?){14})\))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry);
-         it != std::sregex_iterator(); ++it) {
-        const std::string symbol = (*it)[1];
-        const std::string flags = (*it)[2];
-        Lit lit = 0;
-        int bit = 0;
-        for (char f : flags)
-            if (f == '0' || f == '1')
-                lit |= static_cast<Lit>(f - '0') << bit++;
-        out[static_cast<char32_t>(symbol.back())] = lit;
-    }
-    return out;
-}
-
 std::string shown(char32_t c) {
     return std::string("'") + static_cast<char>(c) + "'";
 }
@@ -107,12 +87,14 @@ void expectAgreement(Display display, const std::vector<Published>& published,
 }
 
 TEST(AlphanumericFonts, FourteenSegmentsAgreeWithThePublishedFonts) {
-    const Published madison = hexTable("led_segment_ascii_14_hex.h");
-    const Published kernel = kernelTable();
-    ASSERT_EQ(madison.size(), 95u);
-    ASSERT_EQ(kernel.size(), 95u);
-    expectAgreement(k14, {madison, kernel},
-                    {{U'?', 0x1083, "the hook of the one, its point left to a '.' that follows"}});
+    const Published published = hexTable("led_segment_ascii_14_hex.h");
+    ASSERT_EQ(published.size(), 95u);
+    expectAgreement(k14, {published},
+                    {{U'?', 0x1083, "the hook of the one, its point left to a '.' that follows"},
+                     // As the Linux kernel's map_to_14segment.h draws these three.
+                     {U'!', 0x0006, "the right bars, the point left to a '.' that follows"},
+                     {U'%', 0x0C24, "a slash between two corner bars"},
+                     {U'Y', 0x1500, "the capital with its diagonals, not a small y"}});
 }
 
 TEST(AlphanumericFonts, SixteenSegmentsAgreeWithThePublishedFonts) {

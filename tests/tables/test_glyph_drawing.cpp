@@ -23,34 +23,127 @@ Lines glyphOf(Display display, char32_t c) {
 // half bar of sixteen segments shows in [ and a, the point in ".".
 TEST(DrawGlyph, CharactersAsAPersonSeesThem) {
     const struct {
-        Display display;
+        std::vector<Display> displays;
         char32_t c;
         Lines picture;
     } cases[] = {
-        {k14,
-         U'0',
-         {U" -----", U"|    /|", U"|   / |", U"|  /  |", U"| /   |", U"|/    |", U" -----"}},
-        {k14, U'M', {U"", U"|\\   /|", U"| \\ / |", U"|     |", U"|     |", U"|     |", U""}},
-        {k14, U'W', {U"", U"|     |", U"|     |", U"|     |", U"| / \\ |", U"|/   \\|", U""}},
-        {k14, U'X', {U"", U" \\   /", U"  \\ /", U"   X", U"  / \\", U" /   \\", U""}},
-        {k14, U'K', {U"", U"|    /", U"|   /", U"|---", U"|   \\", U"|    \\", U""}},
-        {k14, U'+', {U"", U"   |", U"   |", U" --+--", U"   |", U"   |", U""}},
-        {k14, U'N', {U"", U"|\\    |", U"| \\   |", U"|  \\  |", U"|   \\ |", U"|    \\|", U""}},
-        {k14, U'.', {U"", U"", U"", U"", U"", U"", U"       ."}},
-        {k16,
-         U'0',
-         {U" -----", U"|    /|", U"|   / |", U"|  /  |", U"| /   |", U"|/    |", U" -----"}},
-        {k16, U'M', {U"", U"|\\   /|", U"| \\ / |", U"|     |", U"|     |", U"|     |", U""}},
-        {k16, U'W', {U"", U"|     |", U"|     |", U"|     |", U"| / \\ |", U"|/   \\|", U""}},
-        {k16, U'X', {U"", U" \\   /", U"  \\ /", U"   X", U"  / \\", U" /   \\", U""}},
-        {k16, U'K', {U"", U"|    /", U"|   /", U"|---", U"|   \\", U"|    \\", U""}},
-        {k16, U'[', {U"   ---", U"   |", U"   |", U"   |", U"   |", U"   |", U"   ---"}},
-        {k16, U'a', {U"", U"", U"", U" --+", U"|  |", U"|  |", U" -----"}},
-        {k16NoPoint, U'.', {U"", U"", U"", U"", U"    \\", U"     \\", U""}},
+        // clang-format off
+        {{k14, k16}, U'0',
+            {
+                U" -----",
+                U"|    /|",
+                U"|   / |",
+                U"|  /  |",
+                U"| /   |",
+                U"|/    |",
+                U" -----",
+            }},
+        {{k14, k16}, U'M',
+            {
+                U"",
+                U"|\\   /|",
+                U"| \\ / |",
+                U"|     |",
+                U"|     |",
+                U"|     |",
+                U"",
+            }},
+        {{k14, k16}, U'W',
+            {
+                U"",
+                U"|     |",
+                U"|     |",
+                U"|     |",
+                U"| / \\ |",
+                U"|/   \\|",
+                U"",
+            }},
+        {{k14, k16}, U'X',
+            {
+                U"",
+                U" \\   /",
+                U"  \\ /",
+                U"   X",
+                U"  / \\",
+                U" /   \\",
+                U"",
+            }},
+        {{k14, k16}, U'K',
+            {
+                U"",
+                U"|    /",
+                U"|   /",
+                U"|---",
+                U"|   \\",
+                U"|    \\",
+                U"",
+            }},
+        {{k14, k16}, U'N',
+            {
+                U"",
+                U"|\\    |",
+                U"| \\   |",
+                U"|  \\  |",
+                U"|   \\ |",
+                U"|    \\|",
+                U"",
+            }},
+        {{k14, k16}, U'+',
+            {
+                U"",
+                U"   |",
+                U"   |",
+                U" --+--",
+                U"   |",
+                U"   |",
+                U"",
+            }},
+        {{k14, k16}, U'.',
+            {
+                U"",
+                U"",
+                U"",
+                U"",
+                U"",
+                U"",
+                U"       .",
+            }},
+        {{k16}, U'[',
+            {
+                U"   ---",
+                U"   |",
+                U"   |",
+                U"   |",
+                U"   |",
+                U"   |",
+                U"   ---",
+            }},
+        {{k16}, U'a',
+            {
+                U"",
+                U"",
+                U"",
+                U" --+",
+                U"|  |",
+                U"|  |",
+                U" -----",
+            }},
+        {{k16NoPoint}, U'.',
+            {
+                U"",
+                U"",
+                U"",
+                U"",
+                U"    \\",
+                U"     \\",
+                U"",
+            }},
+        // clang-format on
     };
     for (const auto& c : cases)
-        EXPECT_EQ(glyphOf(c.display, c.c), c.picture)
-            << static_cast<int>(c.display.kind) << " " << static_cast<char>(c.c);
+        for (const Display d : c.displays)
+            EXPECT_EQ(glyphOf(d, c.c), c.picture)
+                << static_cast<int>(d.kind) << " " << static_cast<char>(c.c);
 }
 
 // Each segment alone draws something, and something no other segment draws.
