@@ -34,7 +34,9 @@ std::u32string Font::characters() const {
 
 Parsed<std::pair<char32_t, SegmentSet>> parseGlyph(std::u32string_view glyphText, Display display) {
     using Result = Parsed<std::pair<char32_t, SegmentSet>>;
-    const std::u32string named = U"glyph " + inQuotes(glyphText);
+    // The names of the wider displays' segments make a longer message: a shorter quote.
+    const std::u32string named =
+        U"glyph " + inQuotes(glyphText, display.kind == DisplayKind::Seven ? 40 : 20);
     if (glyphText.size() < 2 || glyphText[1] != U'=')
         return Result::fail(named + (display.kind == DisplayKind::Seven
                                          ? U" is not a character, \"=\" and segment letters A-H"

@@ -221,6 +221,11 @@ char32_t characterDrawing(const Font& font, SegmentSet figure) {
 // The character each position must be: as named, else by the table's shape.
 std::vector<char32_t> expectedCharacters(std::size_t count, std::optional<std::size_t> digitsAt,
                                          const std::vector<char32_t>& named) {
+    // An ASCII table whose digits stand at their codes: every position by its code.
+    const bool fromSpace = digitsAt && *digitsAt == 0x30 - 0x20 && (count == 95 || count == 96);
+    const bool fromNul = digitsAt && *digitsAt == 0x30 && count == 128;
+    if (fromSpace || fromNul)
+        return positionCharacters(count, named);
     std::vector<char32_t> expected(count, 0);
     if (digitsAt) {
         for (std::size_t k = 0; k < 10; ++k)
@@ -228,13 +233,6 @@ std::vector<char32_t> expectedCharacters(std::size_t count, std::optional<std::s
         if (*digitsAt == 0 && count == 16)
             for (std::size_t k = 0; k < 6; ++k)
                 expected[10 + k] = static_cast<char32_t>(U'A' + k);
-        const bool fromSpace = *digitsAt == 0x30 - 0x20 && (count == 95 || count == 96);
-        const bool fromNul = *digitsAt == 0x30 && count == 128;
-        if (fromSpace || fromNul)
-            for (std::size_t k = 0; k < count; ++k) {
-                const auto code = static_cast<char32_t>(k + (fromSpace ? 0x20 : 0));
-                expected[k] = code >= 0x20 && code < 0x7F ? code : 0;
-            }
     }
     for (std::size_t k = 0; k < count && k < named.size(); ++k)
         if (named[k] != 0)

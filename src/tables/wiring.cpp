@@ -102,8 +102,10 @@ Parsed<Wiring> parseNames(std::u32string_view text, Display display) {
                                     decimalText(static_cast<long long>(count)) +
                                     U" segment names, highest bit first)";
     const auto list = parseSegmentNames(text, display);
+    // The piece that is no name is quoted with what stands around it; the whole wiring is not,
+    // so that the message stays one short line.
     if (!list)
-        return Parsed<Wiring>::fail(named + U": " + list.error + expected);
+        return Parsed<Wiring>::fail(U"wiring: " + list.error + expected);
     const std::vector<std::u32string_view> names = segmentNames(display);
     Wiring wiring{display, {}};
     SegmentSet seen = 0;

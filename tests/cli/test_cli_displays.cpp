@@ -8,25 +8,6 @@
 
 namespace {
 
-struct Row {
-    const char* name;
-    Arguments arguments;
-    std::string input;
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-void expectRuns(const std::vector<Row>& rows) {
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        const CliRun run = runInProcess(r.arguments, r.input);
-        EXPECT_EQ(run.out, r.out);
-        EXPECT_EQ(run.err, r.err);
-        EXPECT_EQ(run.exitCode, r.exitCode);
-    }
-}
-
 const std::string kTable14 = "const uint16_t f[] = {0x0006, 0x00F7};\n";
 
 TEST(CliDisplays, Commands) {
@@ -174,7 +155,7 @@ TEST(CliDisplays, Errors) {
               "D2 D1 E F H J K G2 N M L G1)"),
         usage("a seven-segment preset",
               {"convert", "--display", "14", "--from", "a7", "--to", "a0"},
-              "wiring 'a7': '7' (in 'a7') is no segment of the 14-segment display (A B C D E F G1 "
+              "wiring: '7' (in 'a7') is no segment of the 14-segment display (A B C D E F G1 "
               "G2 H J K L M N DP) (a preset: a0, ht16k33; or the 15 segment names, highest bit "
               "first)"),
         usage("a dot takes no glyph", {"font", "--ascii", "--display", "14", "--glyph", ".=A"},

@@ -106,7 +106,7 @@ struct BadWideWiring {
 TEST(WideWiring, BadWiringsAreRejectedWithTheReason) {
     const BadWideWiring rows[] = {
         {k14, U"a7",
-         U"wiring 'a7': '7' (in 'a7') is no segment of the 14-segment display (A B C D E F G1 G2 H "
+         U"wiring: '7' (in 'a7') is no segment of the 14-segment display (A B C D E F G1 G2 H "
          U"J K L "
          U"M N DP) (a preset: a0, ht16k33; or the 15 segment names, highest bit first)"},
         {k14, U"DP N M L K J H G2 G1 F E D C B",
@@ -116,7 +116,7 @@ TEST(WideWiring, BadWiringsAreRejectedWithTheReason) {
          U"wiring 'DP N M L K J H G2 G1 F E D C B A A' names A twice; each segment must appear "
          U"once"},
         {k16NoPoint, U"DP",
-         U"wiring 'DP': 'DP' is no segment of the 16-segment display without "
+         U"wiring: 'DP' is no segment of the 16-segment display without "
          U"its point (A1 A2 B C D2 D1 E F H J K G2 N M L G1) (a preset: a0; or "
          U"the 16 segment names, highest bit first)"},
         {k16, U"",
