@@ -99,6 +99,36 @@ TEST(WideIdentify, APlantedTypoIsReportedWithTheSegmentsThatDiffer) {
               "line 35: 0x0077 is no glyph, expected 'A' here; differs in G2");
 }
 
+// Typos in one bit's column over more than half of the characters that tell G1 from G2 bring that
+// bit nearer to G2, which the G2 bit takes already: the pairing of all bits still gives each its
+// own segment, and the mistyped values are reported.
+TEST(WideIdentify, TyposThatMoveABitTowardsATakenSegmentMoveNothing) {
+    const Display display = kWide[0];
+    const Font font(display);
+    const Reading r{sequential(display), false};
+    const int g1 = *segmentOfName(display, U"G1"), g2 = *segmentOfName(display, U"G2");
+    std::vector<TableValue> values;
+    std::vector<std::size_t> telling; // the characters that light one of G1 and G2 only
+    for (char32_t c = 0x20; c < 0x7F; ++c) {
+        const SegmentSet lit = font.glyph(c).value_or(0);
+        TableValue v;
+        v.value = encode(r.wiring, lit);
+        v.line = static_cast<int>(values.size()) + 1;
+        if ((lit >> g1 & 1) != (lit >> g2 & 1) && c != U'.' && c != U':')
+            telling.push_back(values.size());
+        values.push_back(v);
+    }
+    ASSERT_GE(telling.size(), 3u);
+    const std::size_t typos = telling.size() / 2 + 1;
+    for (std::size_t k = 0; k < typos; ++k)
+        values[telling[k]].value ^= 1 << g1; // bit g1 of the sequential wiring drives G1
+    const Identification id = identifyTable(U"", values, font, std::nullopt, {});
+    ASSERT_EQ(id.best, std::vector<Reading>{r});
+    EXPECT_EQ(id.unexplained.size(), typos);
+    for (const UnexplainedValue& u : id.unexplained)
+        EXPECT_EQ(u.differs, SegmentSet{1} << g1);
+}
+
 TEST(WideIdentify, ValuesWithoutKnownCharactersGiveNoReadingAndSaySo) {
     std::mt19937 random(256);
     std::u32string text = U"{";
