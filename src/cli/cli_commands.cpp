@@ -705,7 +705,8 @@ const std::vector<Command>& commands() {
          "Reads the tables as convert does and says, table by table, which wiring and\n"
          "polarity it was written for, how many values are glyphs of the font, and every\n"
          "value that is none, or another character than its position says. Exit 1 when\n"
-         "values stay unexplained.",
+         "values stay unexplained, or a 14- or 16-segment table has no reading (its\n"
+         "positions name no characters).",
          "identify [options] [FILE]",
          {&kTableDisplay, &kNoDp, &kGlyph, &kTable, &kUndrawn},
          {{"FILE", "The source file or table; standard input when left out or -."}},
