@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 
 namespace tamrik {
 
@@ -19,13 +20,14 @@ SegmentSet figureBits(Display display) {
 }
 
 // Which figures the font draws, indexed by figure (128 for seven segments, 2^16 at most).
-using GlyphSet = std::vector<bool>;
+// Bytes, not std::vector<bool>: every order of A-G looks up each distinct value.
+using GlyphSet = std::vector<std::uint8_t>;
 
 GlyphSet glyphSet(const Font& font) {
     const SegmentSet figure = figureBits(font.display());
-    GlyphSet set(std::size_t{figure} + 1, false);
+    GlyphSet set(std::size_t{figure} + 1, 0);
     for (char32_t c : font.characters())
-        set[*font.glyph(c) & figure] = true;
+        set[*font.glyph(c) & figure] = 1;
     return set;
 }
 
@@ -97,6 +99,9 @@ std::size_t glyphCount(const std::vector<int>& codes, const Reading& r, const Gl
 // other seven bits (at most 128 of them); two nibble look-ups then turn those seven bits into
 // segments for each order of A-G.
 void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Identification& id) {
+    // The inner loop runs for every order of A-G: bytes and a fixed array keep it in registers.
+    std::array<bool, 128> figures{};
+    std::copy(glyphs.begin(), glyphs.begin() + 128, figures.begin());
     std::size_t most = 0;
     for (int hBit = 7; hBit >= 0; --hBit) {
         const auto withoutH = [hBit](int code) {
@@ -114,21 +119,21 @@ void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Iden
         std::array<Segment, 7> order{Segment::A, Segment::B, Segment::C, Segment::D,
                                      Segment::E, Segment::F, Segment::G};
         do {
-            std::array<SegmentSet, 16> low{};
-            std::array<SegmentSet, 8> high{};
+            std::array<std::uint8_t, 16> low{};
+            std::array<std::uint8_t, 8> high{};
             for (unsigned n = 0; n < 16; ++n)
                 for (unsigned b = 0; b < 4; ++b)
                     if (n >> b & 1) {
-                        low[n] |= bitOf(order[6 - b]);
+                        low[n] = static_cast<std::uint8_t>(low[n] | bitOf(order[6 - b]));
                         if (n < 8 && b < 3)
-                            high[n] |= bitOf(order[2 - b]);
+                            high[n] = static_cast<std::uint8_t>(high[n] | bitOf(order[2 - b]));
                     }
             for (bool anode : {false, true}) {
                 std::size_t count = 0;
                 for (int v : distinct) {
                     const int c = anode ? v ^ 0x7F : v;
-                    if (glyphs[low[static_cast<std::size_t>(c & 15)] |
-                               high[static_cast<std::size_t>(c >> 4)]])
+                    if (figures[low[static_cast<std::size_t>(c & 15)] |
+                                high[static_cast<std::size_t>(c >> 4)]])
                         count += times[static_cast<std::size_t>(v)];
                 }
                 if (count > most || id.tiedReadings == 0) {
