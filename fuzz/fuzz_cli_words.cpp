@@ -10,68 +10,84 @@
 #include "fuzz_outcome.h"
 #include "message_text.h"
 #include "reference_font.h"
+#include "segment_list.h"
 #include "segment_set.h"
 #include "table_scanner.h"
 #include "wiring.h"
 
+#include <bit>
 #include <string>
+#include <vector>
 
 namespace {
 
-void checkWiring(const std::u32string& text) {
-    const auto wiring = tamrik::parseWiring(text);
+void checkWiring(const std::u32string& text, tamrik::Display display) {
+    const auto wiring = tamrik::parseWiring(text, display);
     fuzz::checkOutcome(wiring);
     if (!wiring)
         return;
-    // Each segment on one bit: encoding is a permutation of the bytes.
-    for (int lit = 0; lit < 256; ++lit) {
-        const auto set = static_cast<tamrik::SegmentSet>(lit);
-        const int byte = tamrik::encode(*wiring.value, set);
-        FUZZ_CHECK(byte >= 0 && byte <= 255);
-        FUZZ_CHECK(tamrik::decode(*wiring.value, byte) == set);
-    }
+    // Each segment on one bit: encoding is a permutation of the codes (here: each single
+    // segment and its complement), and the wiring's names read back as the same wiring.
+    const int all = tamrik::segmentBits(display);
+    for (int s = 0; s < tamrik::segmentCount(display); ++s)
+        for (const auto set :
+             {tamrik::SegmentSet{1} << s,
+              (tamrik::SegmentSet{1} << s) ^ static_cast<tamrik::SegmentSet>(all)}) {
+            const int code = tamrik::encode(*wiring.value, set);
+            FUZZ_CHECK(code >= 0 && code <= all &&
+                       std::popcount(static_cast<unsigned>(code)) == std::popcount(set));
+            FUZZ_CHECK(tamrik::decode(*wiring.value, code) == set);
+        }
+    FUZZ_CHECK(tamrik::parseWiring(tamrik::wiringLetters(*wiring.value), display).value ==
+               wiring.value);
 }
 
-void checkSegments(const std::u32string& text) {
-    const auto set = tamrik::parseSegments(text);
+void checkSegments(const std::u32string& text, tamrik::Display display) {
+    const auto set = tamrik::parseSegments(text, display);
     fuzz::checkOutcome(set);
     if (!set)
         return;
-    // The letters of the set read back as the same set.
-    std::u32string letters;
-    for (tamrik::Segment s : tamrik::kAllSegments)
-        if (tamrik::isLit(*set.value, s))
-            letters += static_cast<char32_t>(tamrik::letter(s));
-    const auto again = tamrik::parseSegments(letters.empty() ? U"none" : letters);
+    FUZZ_CHECK((*set.value & ~static_cast<tamrik::SegmentSet>(tamrik::segmentBits(display))) == 0);
+    // The names of the set read back as the same set.
+    const std::vector<std::u32string_view> names = tamrik::segmentNames(display);
+    std::u32string written;
+    for (std::size_t s = 0; s < names.size(); ++s)
+        if (*set.value >> s & 1)
+            written += std::u32string(names[s]);
+    const auto again = tamrik::parseSegments(written.empty() ? U"none" : written, display);
     FUZZ_CHECK(again.value && *again.value == *set.value);
 }
 
-void checkCode(const std::u32string& text) {
-    const auto code = tamrik::parseCode(text);
+void checkCode(const std::u32string& text, tamrik::Display display) {
+    const tamrik::CodeWidth width = tamrik::codeWidth(display);
+    const auto code = tamrik::parseCode(text, width);
     fuzz::checkOutcome(code);
     if (!code)
         return;
-    FUZZ_CHECK(*code.value >= 0 && *code.value <= 255);
+    FUZZ_CHECK(*code.value >= 0 && *code.value <= width.most);
     for (auto format :
          {tamrik::CodeFormat::Bin, tamrik::CodeFormat::Hex, tamrik::CodeFormat::Dec}) {
-        const auto written = tamrik::parseCode(tamrik::formatCode(*code.value, format));
+        const auto written =
+            tamrik::parseCode(tamrik::formatCode(*code.value, format, display), width);
         FUZZ_CHECK(written.value && *written.value == *code.value);
     }
 }
 
-void checkFont(const std::u32string& chars, tamrik::CodeFormat format, bool glyphs) {
+void checkFont(const std::u32string& chars, tamrik::CodeFormat format, bool glyphs,
+               tamrik::Display display) {
     if (chars.empty())
         return; // refused before any element is made ("font: no characters given")
     tamrik::FontArrayOptions options;
+    options.wiring = *tamrik::parseWiring(tamrik::defaultWiring(display), display).value;
     options.format = format;
     options.glyphs = glyphs;
-    const auto elements = tamrik::textElements(chars, tamrik::Font{});
+    const auto elements = tamrik::textElements(chars, tamrik::Font(display));
     fuzz::checkOutcome(elements);
     if (!elements)
         return;
     // A "." or ":" right after a character is that character's decimal point; every other
     // character is an element of its own.
-    const auto isDot = [](char32_t c) { return c == U'.' || c == U':'; };
+    const auto isDot = [&](char32_t c) { return display.point && (c == U'.' || c == U':'); };
     std::size_t merged = 0;
     for (std::size_t i = 1; i < chars.size(); ++i)
         merged += isDot(chars[i]) && !isDot(chars[i - 1]) ? 1 : 0;
@@ -81,12 +97,12 @@ void checkFont(const std::u32string& chars, tamrik::CodeFormat format, bool glyp
     // comment numbering it.
     const std::vector<std::u32string> all = tamrik::fontArrayLines(*elements.value, options);
     FUZZ_CHECK(all.size() == elements.value->size() + 2);
-    FUZZ_CHECK(all.front() == tamrik::headerLine(options.dialect, options.name));
+    FUZZ_CHECK(all.front() == tamrik::headerLine(options.dialect, options.name, display));
     FUZZ_CHECK(all.back() == U"};");
     for (std::size_t i = 0; i < elements.value->size(); ++i) {
         const tamrik::FontElement& e = (*elements.value)[i];
         const std::u32string element =
-            tamrik::elementText(tamrik::encode(options.wiring, e.lit), format);
+            tamrik::elementText(tamrik::encode(options.wiring, e.lit), format, display);
         FUZZ_CHECK(all[i + 1].compare(0, element.size(), element) == 0);
         const std::string number = "// " + std::to_string(i);
         FUZZ_CHECK(all[i + 1].find(std::u32string(number.begin(), number.end())) !=
@@ -100,15 +116,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::u32string text = fuzz::decodeUtf8(data + 1, size - 1);
+    using tamrik::DisplayKind;
+    constexpr tamrik::Display kDisplays[] = {{DisplayKind::Seven, true},
+                                             {DisplayKind::Fourteen, true},
+                                             {DisplayKind::Sixteen, true},
+                                             {DisplayKind::Sixteen, false}};
+    const tamrik::Display display = kDisplays[data[0] / 64];
     switch (data[0] % 8) {
     case 0:
-        checkWiring(text);
+        checkWiring(text, display);
         break;
     case 1:
-        checkSegments(text);
+        checkSegments(text, display);
         break;
     case 2:
-        checkCode(text);
+        checkCode(text, display);
         break;
     case 3:
         fuzz::checkOutcome(tamrik::parseCodeFormat(text));
@@ -124,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 5:
     case 6:
         checkFont(text, data[0] & 0x10 ? tamrik::CodeFormat::Hex : tamrik::CodeFormat::Dec,
-                  data[0] % 8 == 5);
+                  data[0] % 8 == 5, display);
         break;
     case 7: {
         const std::u32string quoted = tamrik::inQuotes(text);

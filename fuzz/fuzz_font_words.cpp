@@ -6,6 +6,7 @@
 #include "font_text.h"
 #include "fuzz_input.h"
 #include "fuzz_outcome.h"
+#include "segment_list.h"
 
 #include <algorithm>
 #include <numeric>
@@ -14,16 +15,16 @@
 
 namespace {
 
-void checkGlyph(const std::u32string& glyphText) {
-    const auto glyph = tamrik::parseGlyph(glyphText);
+void checkGlyph(const std::u32string& glyphText, tamrik::Display display) {
+    const auto glyph = tamrik::parseGlyph(glyphText, display);
     fuzz::checkOutcome(glyph);
     if (!glyph)
         return;
     const auto [c, lit] = *glyph.value;
     FUZZ_CHECK(glyphText.size() >= 2 && glyphText[0] == c && glyphText[1] == U'=');
-    FUZZ_CHECK(c != U'.' && c != U':');
-    FUZZ_CHECK(tamrik::parseSegments(glyphText.substr(2)).value == lit);
-    tamrik::Font font;
+    FUZZ_CHECK(!display.point || (c != U'.' && c != U':'));
+    FUZZ_CHECK(tamrik::parseSegments(glyphText.substr(2), display).value == lit);
+    tamrik::Font font(display);
     font.draw(c, lit);
     FUZZ_CHECK(font.glyph(c) == lit);
     const std::u32string characters = font.characters();
@@ -57,8 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::u32string text = fuzz::decodeUtf8(data + 1, size - 1);
+    using tamrik::DisplayKind;
+    constexpr tamrik::Display kDisplays[] = {{DisplayKind::Seven, true},
+                                             {DisplayKind::Fourteen, true},
+                                             {DisplayKind::Sixteen, true},
+                                             {DisplayKind::Sixteen, false}};
     if (data[0] & 1)
-        checkGlyph(text);
+        checkGlyph(text, kDisplays[data[0] / 2 % 4]);
     else
         checkPositions(text, 1 + data[0] / 2 % 64);
     return 0;

@@ -210,6 +210,13 @@ for table in character_table_256 every_byte_256_no_digits; do
         "$(milliseconds convert/$table) ms, convert of the same table" \
         "$(ratio "$(milliseconds identify/$table)" "$(milliseconds convert/$table)")" "< 50 ms"
 done
+for table in ascii_16_segments_96 random_16_segments_256; do
+    row "tamrik-cli identify --display 16 (\`$table\`)" \
+        "$(milliseconds identifySixteen/$table) ms" \
+        "$(milliseconds convertSixteen/$table) ms, convert of the same table" \
+        "$(ratio "$(milliseconds identifySixteen/$table)" "$(milliseconds convertSixteen/$table)")" \
+        "< 50 ms"
+done
 file_ms() { # bench_table_file line "identify/file_1MB_200_tables  26.4 ms ..." -> "26.4"
     field bench_table_file "\$1 == \"$1/file_1MB_200_tables\" { print \$2 }"
 }

@@ -2,6 +2,7 @@
 
 #include "array_inverter.h"
 #include "code_format.h"
+#include "display_kind.h"
 #include "file_converter.h"
 #include "font.h"
 #include "font_array.h"
@@ -12,9 +13,11 @@
 #include "number_inverter.h"
 #include "segment_codes.h"
 #include "segment_drawing.h"
+#include "segment_list.h"
 #include "segment_names.h"
 #include "segment_set.h"
 #include "table_converter.h"
+#include "table_display.h"
 #include "table_file.h"
 #include "table_identifier.h"
 #include "table_positions.h"
@@ -68,12 +71,31 @@ const OptionSpec kVersion{"--version", nullptr, "Show the program's version and 
 const OptionSpec kWiring{"--wiring", "W",
                          "The segment on bit 7, bit 6, ... bit 0: eight letters naming each of "
                          "A-H once, or a preset: a7 (ABCDEFGH), a0 (HGFEDCBA), max7219 "
-                         "(HABCDEFG), tm1637 (HGFEDCBA). Default a7.",
-                         "a7"};
-const OptionSpec kAnode{"--anode", nullptr, "Common-anode display: 255 minus the cathode code."};
-const OptionSpec kFormat{
-    "--format", "F",
-    "bin (0b and eight digits), hex (0x and two capital digits) or dec. Default bin.", "bin"};
+                         "(HABCDEFG), tm1637 (HGFEDCBA). Default a7. For 14 and 16 segments "
+                         "their names, highest bit first, separated by spaces or commas, or a "
+                         "preset: a0 (sequential: A on bit 0, DP on the highest; the default) or "
+                         "ht16k33 (14 segments, sequential)."};
+const OptionSpec kDisplay{"--display", "K",
+                          "The display: 7 (the default), 14 or 16 segments. Fourteen: A B C D "
+                          "E F G1 G2 H J K L M N DP, 16-bit codes; sixteen: A1 A2 B C D2 D1 E F "
+                          "H J K G2 N M L G1 DP, 32-bit codes (show --legend draws them).",
+                          "7"};
+const OptionSpec kTableDisplay{"--display", "K",
+                               "The display: 7 (the default), 14 or 16 segments, or auto: each "
+                               "table's own, from its declared type and its values.",
+                               "7"};
+const OptionSpec kNoDp{"--no-dp", nullptr,
+                       "A 16-segment display without its decimal point: 16-bit codes."};
+const OptionSpec kLegend{"--legend", nullptr,
+                         "Draw the display with every segment's name in its place."};
+const OptionSpec kAnode{"--anode", nullptr,
+                        "Common-anode display: 255 minus the cathode code (every segment bit "
+                        "minus it for 14 and 16 segments)."};
+const OptionSpec kFormat{"--format", "F",
+                         "bin (0b and eight digits; 16 or 32, the code type's bits, for 14 and 16 "
+                         "segments), hex (0x and two capital digits; four, or five for 16 "
+                         "segments with the point) or dec. Default bin.",
+                         "bin"};
 const OptionSpec kAll{"--all", nullptr,
                       "The window's eight code texts: the cathode row, then the anode row."};
 const OptionSpec kDialect{"--dialect", "D",
@@ -96,17 +118,18 @@ const OptionSpec kTable{"--table", "NAME",
                         "file stays as it was."};
 const OptionSpec kShowWiring{"--wiring", "W",
                              "As --wiring of codes, or auto: the reading identify finds in the "
-                             "table, said on standard error. Default a7.",
-                             "a7"};
+                             "table, said on standard error. Default a7 (a0 for 14 and 16)."};
 const OptionSpec kFlip{"--flip", nullptr,
-                       "For a display turned by 180 degrees: A<->D, B<->E, C<->F."};
-const OptionSpec kMirror{"--mirror", nullptr, "For a display seen in a mirror: B<->F, C<->E."};
+                       "For a display turned by 180 degrees: A<->D, B<->E, C<->F (the "
+                       "diagonals and split bars of 14 and 16 segments too)."};
+const OptionSpec kMirror{"--mirror", nullptr,
+                         "For a display seen in a mirror: B<->F, C<->E (and the diagonals)."};
 const OptionSpec kAscii{"--ascii", nullptr,
                         "The 95 printable ASCII characters 0x20-0x7E in code order instead of "
                         "CHARS; a character the font lacks is dark."};
 const OptionSpec kGlyph{"--glyph", "C=SEGMENTS",
-                        "Draw character C with these segments (letters A-H), or add it to the "
-                        "font. Repeatable.",
+                        "Draw character C with these segments (letters A-H; the names of 14 and "
+                        "16 segments), or add it to the font. Repeatable.",
                         "", true};
 const OptionSpec kPositions{"--positions", "LIST",
                             "Element k is the character at text position LIST[k]: a "
@@ -115,9 +138,9 @@ const OptionSpec kPositions{"--positions", "LIST",
 // Every option any command takes. A first pass knows them all, so that an option's value is
 // never mistaken for the command; the command's own pass then rejects the ones it does not take.
 const std::vector<const OptionSpec*> kEveryOption = {
-    &kHelp,  &kVersion,  &kWiring, &kAnode,  &kFormat,    &kAll,     &kDialect,
-    &kName,  &kNoGlyphs, &kFrom,   &kTo,     &kFromAnode, &kToAnode, &kToCathode,
-    &kTable, &kUndrawn,  &kFlip,   &kMirror, &kAscii,     &kGlyph,   &kPositions};
+    &kHelp,     &kVersion, &kWiring, &kAnode,     &kFormat,    &kAll,       &kDialect, &kName,
+    &kNoGlyphs, &kFrom,    &kTo,     &kFromAnode, &kToAnode,   &kToCathode, &kTable,   &kUndrawn,
+    &kFlip,     &kMirror,  &kAscii,  &kGlyph,     &kPositions, &kDisplay,   &kNoDp,    &kLegend};
 
 // What one pass of the parser found: the options given and the arguments, in order.
 struct CommandLine {
@@ -240,10 +263,38 @@ std::u32string labelled(const FoundTable& table, bool always = true) {
     return table.name.empty() || !always ? U"" : tableLabel(table) + U": ";
 }
 
+// The display a command is for: --display and --no-dp. Nothing for --display auto, which the
+// commands that read tables take: each table's own display then.
+std::optional<Display> displayOf(const CommandLine& p) {
+    const bool tables = p.isSet(kTableDisplay);
+    const std::u32string word = p.value(tables ? kTableDisplay : kDisplay);
+    if (tables && word == U"auto") {
+        if (p.isSet(kNoDp))
+            fail(ExitUsage, U"--display auto finds the point too; it takes no --no-dp");
+        return std::nullopt;
+    }
+    const Display display{orUsageError(parseDisplayKind(word)), !p.isSet(kNoDp)};
+    if (!display.point && display.kind != DisplayKind::Sixteen)
+        fail(ExitUsage, U"--no-dp is for 16-segment displays only");
+    return display;
+}
+
+// The display of a command that reads no table.
+Display fixedDisplay(const CommandLine& p) {
+    return displayOf(p).value();
+}
+
+// The display of one table: the command's, or with --display auto the table's own.
+Display displayOfTable(const std::optional<Display>& display, const FoundTable& table) {
+    return display ? *display : tableDisplay(table);
+}
+
 // The tables of a file that a command works on: every one, or those --table names. Any of them
 // that cannot be read ends the run, so nothing is printed of a file read in part.
-std::vector<FoundTable> tablesOrFail(const std::u32string& text, const CommandLine& p) {
-    std::vector<FoundTable> found = findTables(text);
+std::vector<FoundTable> tablesOrFail(const std::u32string& text, const CommandLine& p,
+                                     const std::optional<Display>& display) {
+    std::vector<FoundTable> found =
+        findTables(text, display ? codeWidth(*display) : anyDisplayWidth());
     if (p.isSet(kTable)) {
         const std::u32string name = p.value(kTable);
         std::erase_if(found, [&](const FoundTable& t) { return !tableNamed(t, name); });
@@ -266,18 +317,20 @@ std::string lines(const std::vector<std::u32string>& list) {
     return encodeUtf8(text);
 }
 
-Wiring wiringOf(const CommandLine& line, const OptionSpec& option) {
-    return orUsageError(parseWiring(line.value(option)));
+Wiring wiringOf(const CommandLine& line, const OptionSpec& option, Display display) {
+    const std::u32string text =
+        line.isSet(option) ? line.value(option) : std::u32string(defaultWiring(display));
+    return orUsageError(parseWiring(text, display));
 }
 
 Orientation orientationOf(const CommandLine& p) {
     return {p.isSet(kFlip), p.isSet(kMirror)};
 }
 
-Font fontOf(const CommandLine& p) {
-    Font font;
+Font fontOf(const CommandLine& p, Display display) {
+    Font font(display);
     for (const std::u32string& glyphText : p.all(kGlyph)) {
-        const auto [c, lit] = orUsageError(parseGlyph(glyphText));
+        const auto [c, lit] = orUsageError(parseGlyph(glyphText, display));
         font.draw(c, lit);
     }
     return font;
@@ -289,11 +342,22 @@ bool isAuto(const CommandLine& p, const OptionSpec& option) {
 
 // The one reading that a run of the digits 0-9 gives the table, for --wiring auto and
 // --from auto; anything less certain is a usage error that names the candidates.
-Reading autoReading(const std::u32string& text, const FoundTable& table, const char32_t* option) {
+// The reading a seven-segment table's #define'd segment names give.
+std::optional<Reading> knownReading(const FoundTable& table, Display display) {
+    if (display.kind != DisplayKind::Seven)
+        return std::nullopt;
+    return namesReading(table.names);
+}
+
+Reading autoReading(const std::u32string& text, const FoundTable& table, const char32_t* option,
+                    Display display) {
     const Identification id =
-        identifyTable(text, table.scan.values, Font{}, namesReading(table.names));
-    if (id.fromNames)
+        identifyTable(text, table.scan.values, Font(display), knownReading(table, display));
+    if (id.fromNames || id.fromShapes)
         return id.best.front();
+    if (id.best.empty())
+        fail(ExitData, labelled(table) + std::u32string(option) +
+                           U" auto: no value's position names a character whose shape is known");
     std::u32string candidates;
     for (const Reading& r : id.best)
         candidates += (candidates.empty() ? U"" : U"; ") + describeReading(r);
@@ -323,7 +387,11 @@ std::u32string heading(const FoundTable& table) {
 }
 
 Result runCodes(const CommandLine& p, const std::vector<std::u32string>& args, std::istream&) {
-    const SegmentSet lit = orUsageError(parseSegments(args[0]));
+    const Display display = fixedDisplay(p);
+    const SegmentSet lit = orUsageError(parseSegments(args[0], display));
+    if (p.isSet(kAll) && display.kind != DisplayKind::Seven)
+        fail(ExitUsage, U"--all shows the seven-segment window's eight codes; it takes no "
+                        U"--display 14 or 16");
     if (p.isSet(kAll)) {
         if (p.isSet(kWiring) || p.isSet(kAnode) || p.isSet(kFormat) || p.isSet(kFlip) ||
             p.isSet(kMirror))
@@ -334,22 +402,23 @@ Result runCodes(const CommandLine& p, const std::vector<std::u32string>& args, s
             {t.cathodeA7Bin + U" " + t.cathodeA7Hex + U" " + t.cathodeA0Bin + U" " + t.cathodeA0Hex,
              t.anodeA7Bin + U" " + t.anodeA7Hex + U" " + t.anodeA0Bin + U" " + t.anodeA0Hex});
     }
-    const Wiring wiring = wiringOf(p, kWiring);
+    const Wiring wiring = wiringOf(p, kWiring, display);
     const CodeFormat format = orUsageError(parseCodeFormat(p.value(kFormat)));
-    const int code = encode(wiring, oriented(lit, orientationOf(p)));
-    return lines({formatCode(withPolarity(code, p.isSet(kAnode)), format)});
+    const int code = encode(wiring, oriented(display, lit, orientationOf(p)));
+    return lines({formatCode(withPolarity(code, p.isSet(kAnode), display), format, display)});
 }
 
 Result runFont(const CommandLine& p, const std::vector<std::u32string>& args, std::istream&) {
+    const Display display = fixedDisplay(p);
     FontArrayOptions options;
-    options.wiring = wiringOf(p, kWiring);
+    options.wiring = wiringOf(p, kWiring, display);
     options.orientation = orientationOf(p);
     options.anode = p.isSet(kAnode);
     options.format = orUsageError(parseCodeFormat(p.value(kFormat)));
     options.dialect = orUsageError(parseDialect(p.value(kDialect)));
     options.name = orUsageError(parseArrayName(p.value(kName)));
     options.glyphs = !p.isSet(kNoGlyphs);
-    const Font font = fontOf(p);
+    const Font font = fontOf(p, display);
     const bool ascii = p.isSet(kAscii);
     if (ascii && !args.empty())
         fail(ExitUsage, U"font: --ascii takes no CHARS");
@@ -407,6 +476,11 @@ void refuseSharedNames(const std::vector<FoundTable>& picked, const std::vector<
         }
 }
 
+// What --display auto found for a table, for standard error.
+std::u32string displayNote(const FoundTable& table, bool several, Display display) {
+    return U"tamrik-cli: " + labelled(table, several) + U"read as " + displayName(display) + U"\n";
+}
+
 Result runConvert(const CommandLine& p, const std::vector<std::u32string>& args, std::istream& in) {
     if (!p.isSet(kFrom))
         fail(ExitUsage, U"convert: missing --from");
@@ -417,22 +491,31 @@ Result runConvert(const CommandLine& p, const std::vector<std::u32string>& args,
         fail(ExitUsage, U"--from auto finds the polarity too; it takes no --from-anode");
     if (p.isSet(kToAnode) && p.isSet(kToCathode))
         fail(ExitUsage, U"--to-anode and --to-cathode ask for both polarities");
-    ConversionSettings settings;
-    settings.from = fromAuto ? Wiring{} : wiringOf(p, kFrom);
-    settings.to = wiringOf(p, kTo);
-    settings.fromAnode = p.isSet(kFromAnode);
-    settings.toAnode = p.isSet(kToAnode);
-    settings.orientation = orientationOf(p);
+    const std::optional<Display> display = displayOf(p);
+    // A display given: its wirings are checked before the file is read.
+    if (display && !fromAuto)
+        wiringOf(p, kFrom, *display);
+    if (display)
+        wiringOf(p, kTo, *display);
     const std::u32string text = readText(argumentOr(args, 0), in);
-    const std::vector<FoundTable> tables = tablesOrFail(text, p);
+    const std::vector<FoundTable> tables = tablesOrFail(text, p, display);
     if (p.isSet(kTable))
-        refuseSharedNames(tables, findTables(text));
+        refuseSharedNames(tables,
+                          findTables(text, display ? codeWidth(*display) : anyDisplayWidth()));
     std::vector<TableConversion> conversions;
     std::u32string notes;
     for (const FoundTable& table : tables) {
-        TableConversion c{&table, settings};
+        const Display d = displayOfTable(display, table);
+        if (!display)
+            notes += displayNote(table, true, d);
+        TableConversion c{&table, {}};
+        c.settings.from = fromAuto ? Wiring{d, {}} : wiringOf(p, kFrom, d);
+        c.settings.to = wiringOf(p, kTo, d);
+        c.settings.fromAnode = p.isSet(kFromAnode);
+        c.settings.toAnode = p.isSet(kToAnode);
+        c.settings.orientation = orientationOf(p);
         if (fromAuto) {
-            const Reading r = autoReading(text, table, U"--from");
+            const Reading r = autoReading(text, table, U"--from", d);
             c.settings.from = r.wiring;
             c.settings.fromAnode = r.anode;
             // The table's own polarity is kept unless the command names one.
@@ -450,40 +533,67 @@ Result runConvert(const CommandLine& p, const std::vector<std::u32string>& args,
     return result;
 }
 
+// The glyphs of codes as a person sees them: the seven-segment digits, or the display's glyphs.
+std::u32string drawn(Display display, const std::vector<SegmentSet>& glyphs) {
+    return display.kind == DisplayKind::Seven ? drawDigits(glyphs) : drawGlyphs(display, glyphs);
+}
+
 Result runShow(const CommandLine& p, const std::vector<std::u32string>& args, std::istream& in) {
+    const std::optional<Display> display = displayOf(p);
+    if (p.isSet(kLegend)) {
+        if (!display)
+            fail(ExitUsage, U"--legend draws one display; it takes no --display auto");
+        if (!args.empty() || p.isSet(kShowWiring) || p.isSet(kAnode) || p.isSet(kTable))
+            fail(ExitUsage, U"--legend draws the display alone; it takes no CODE, --wiring, "
+                            U"--anode or --table");
+        return lines(drawLegend(*display));
+    }
     const bool wiringAuto = isAuto(p, kShowWiring);
     if (wiringAuto && !args.empty())
         fail(ExitUsage, U"--wiring auto reads the wiring from a table; it takes no CODE");
     if (wiringAuto && p.isSet(kAnode))
         fail(ExitUsage, U"--wiring auto finds the polarity too; it takes no --anode");
-    const Reading given{wiringAuto ? Wiring{} : wiringOf(p, kShowWiring), p.isSet(kAnode)};
+    if (!display && !args.empty())
+        fail(ExitUsage, U"--display auto reads the display from a table; it takes no CODE");
+    const auto readingFor = [&](Display d) {
+        return Reading{wiringAuto ? Wiring{d, {}} : wiringOf(p, kShowWiring, d), p.isSet(kAnode)};
+    };
     const auto litBy = [](const Reading& reading, int code) {
-        return decode(reading.wiring, withPolarity(code, reading.anode));
+        return decode(reading.wiring, withPolarity(code, reading.anode, reading.wiring.display));
     };
     if (!args.empty()) {
-        const auto picture = drawDigit(litBy(given, orUsageError(parseCode(args[0]))));
+        const Reading given = readingFor(*display);
+        const SegmentSet lit = litBy(given, orUsageError(parseCode(args[0], codeWidth(*display))));
+        if (display->kind != DisplayKind::Seven)
+            return lines(drawGlyph(*display, lit));
+        const auto picture = drawDigit(lit);
         return lines({picture.begin(), picture.end()});
     }
+    if (display && !wiringAuto)
+        readingFor(*display); // a wrong --wiring is said before standard input is read
     const std::u32string text = readText(U"", in);
-    const std::vector<FoundTable> tables = tablesOrFail(text, p);
+    const std::vector<FoundTable> tables = tablesOrFail(text, p, display);
     const bool several = tables.size() > 1;
     std::vector<std::u32string> out;
     Result result{""};
     for (const FoundTable& table : tables) {
-        Reading reading = given;
+        const Display d = displayOfTable(display, table);
+        if (!display)
+            result.err += encodeUtf8(displayNote(table, several, d));
+        Reading reading = readingFor(d);
         if (wiringAuto) {
-            reading = autoReading(text, table, U"--wiring");
+            reading = autoReading(text, table, U"--wiring", d);
             result.err += readingNote(table, several, reading);
         }
-        std::vector<SegmentSet> digits;
-        digits.reserve(table.scan.values.size());
+        std::vector<SegmentSet> glyphs;
+        glyphs.reserve(table.scan.values.size());
         for (const TableValue& v : table.scan.values)
-            digits.push_back(litBy(reading, v.value));
+            glyphs.push_back(litBy(reading, v.value));
         if (several && !out.empty())
             out.push_back(U"");
         if (several)
             out.push_back(heading(table));
-        out.push_back(drawDigits(digits));
+        out.push_back(drawn(d, glyphs));
     }
     result.out = lines(out);
     return result;
@@ -491,20 +601,26 @@ Result runShow(const CommandLine& p, const std::vector<std::u32string>& args, st
 
 Result runIdentify(const CommandLine& p, const std::vector<std::u32string>& args,
                    std::istream& in) {
-    const Font font = fontOf(p);
+    const std::optional<Display> display = displayOf(p);
+    if (display)
+        fontOf(p, *display); // a wrong --glyph is said before the file is read
     const std::u32string text = readText(argumentOr(args, 0), in);
-    const std::vector<FoundTable> tables = tablesOrFail(text, p);
+    const std::vector<FoundTable> tables = tablesOrFail(text, p, display);
     const bool several = tables.size() > 1;
     std::vector<std::u32string> report;
     bool unexplained = false;
     for (const FoundTable& table : tables) {
-        const Identification id = identifyTable(
-            text, table.scan.values, font, namesReading(table.names), namedCharacters(text, table));
-        unexplained = unexplained || !id.unexplained.empty();
+        const Display d = displayOfTable(display, table);
+        const Identification id =
+            identifyTable(text, table.scan.values, fontOf(p, d), knownReading(table, d),
+                          namedCharacters(text, table));
+        unexplained = unexplained || !id.unexplained.empty() || id.best.empty();
         if (several && !report.empty())
             report.push_back(U"");
         if (several)
             report.push_back(heading(table));
+        if (!display)
+            report.push_back(U"display: " + displayName(d).substr(4));
         const std::vector<std::u32string> said = identificationReport(id);
         report.insert(report.end(), said.begin(), said.end());
         if (p.isSet(kUndrawn)) {
@@ -525,8 +641,9 @@ const std::vector<Command>& commands() {
          "The code of the lit segments on a wiring, or with --all the window's eight\n"
          "code texts: the cathode row, then the anode row.",
          "codes [options] SEGMENTS",
-         {&kWiring, &kAnode, &kFormat, &kAll, &kFlip, &kMirror},
-         {{"SEGMENTS", "Segment letters A-H in either case and any order, or none."}},
+         {&kDisplay, &kNoDp, &kWiring, &kAnode, &kFormat, &kAll, &kFlip, &kMirror},
+         {{"SEGMENTS", "Segment letters A-H in either case and any order, or none; for 14 "
+                       "and 16 segments their names (G1G2 or \"G1 G2\")."}},
          1,
          runCodes},
         {"font",
@@ -534,8 +651,8 @@ const std::vector<Command>& commands() {
          "A C array with one element per character, drawn by the built-in font, in\n"
          "the array builder's text.",
          "font [options] CHARS | font --ascii [options]",
-         {&kWiring, &kAnode, &kFormat, &kDialect, &kName, &kNoGlyphs, &kFlip, &kMirror, &kAscii,
-          &kGlyph, &kPositions},
+         {&kDisplay, &kNoDp, &kWiring, &kAnode, &kFormat, &kDialect, &kName, &kNoGlyphs, &kFlip,
+          &kMirror, &kAscii, &kGlyph, &kPositions},
          {{"CHARS", "The characters, one element each; a . or : after a character lights its "
                     "decimal point. Put -- before CHARS that begin with -."}},
          0,
@@ -567,16 +684,18 @@ const std::vector<Command>& commands() {
          "it, or line by line. --from auto converts each table by its own reading and\n"
          "keeps its polarity; a table that cannot be read stops the whole file.",
          "convert --from W --to W [options] [FILE]",
-         {&kFrom, &kTo, &kFromAnode, &kToAnode, &kToCathode, &kTable, &kFlip, &kMirror},
+         {&kTableDisplay, &kNoDp, &kFrom, &kTo, &kFromAnode, &kToAnode, &kToCathode, &kTable,
+          &kFlip, &kMirror},
          {{"FILE", "The source file or table; standard input when left out or -."}},
          0,
          runConvert},
         {"show",
          "show [CODE]          draws the digit a code lights, or a whole table",
          "Draws the digit a code lights; without CODE, every value of every table read\n"
-         "from standard input, as convert reads them.",
-         "show [options] [CODE]",
-         {&kShowWiring, &kAnode, &kTable},
+         "from standard input, as convert reads them. --legend draws the display with\n"
+         "its segments' names.",
+         "show [options] [CODE] | show --legend [--display K]",
+         {&kTableDisplay, &kNoDp, &kShowWiring, &kAnode, &kTable, &kLegend},
          {{"CODE", "A code: 0b and binary digits, B and eight binary digits, 0x and "
                    "hexadecimal digits, or decimal."}},
          0,
@@ -586,9 +705,10 @@ const std::vector<Command>& commands() {
          "Reads the tables as convert does and says, table by table, which wiring and\n"
          "polarity it was written for, how many values are glyphs of the font, and every\n"
          "value that is none, or another character than its position says. Exit 1 when\n"
-         "values stay unexplained.",
+         "values stay unexplained, or a 14- or 16-segment table has no reading (its\n"
+         "positions name no characters).",
          "identify [options] [FILE]",
-         {&kGlyph, &kTable, &kUndrawn},
+         {&kTableDisplay, &kNoDp, &kGlyph, &kTable, &kUndrawn},
          {{"FILE", "The source file or table; standard input when left out or -."}},
          0,
          runIdentify},
@@ -607,7 +727,8 @@ HelpRow helpRow(const OptionSpec& o) {
 
 std::string programHelp() {
     std::string text = "Seven-segment code tables for firmware builds, with the same code texts "
-                       "and\narray text as the window program.\n\nCommands:\n";
+                       "and\narray text as the window program; 14- and 16-segment ones with "
+                       "--display.\n\nCommands:\n";
     for (const Command& c : commands())
         text += std::string("  ") + c.brief + "\n";
     text += "\nRun \"tamrik-cli COMMAND --help\" for a command's options.";

@@ -16,16 +16,37 @@ Parsed<CodeFormat> parseCodeFormat(std::u32string_view text) {
                                     U" (use bin, hex or dec)");
 }
 
-std::u32string formatCode(int byte, CodeFormat format) {
+int binaryDigits(Display display) {
+    return codeBits(display);
+}
+
+int hexDigits(Display display) {
+    return (segmentCount(display) + 3) / 4;
+}
+
+std::u32string formatCode(int code, CodeFormat format, Display display) {
+    const bool seven = display.kind == DisplayKind::Seven;
     switch (format) {
-    case CodeFormat::Bin:
-        return binaryText(byte);
-    case CodeFormat::Hex:
-        return hexText(byte);
+    case CodeFormat::Bin: {
+        if (seven)
+            return binaryText(code);
+        std::u32string text = U"0b";
+        for (int bit = binaryDigits(display) - 1; bit >= 0; --bit)
+            text += bit < 31 && (code >> bit & 1) ? U'1' : U'0';
+        return text;
+    }
+    case CodeFormat::Hex: {
+        if (seven)
+            return hexText(code);
+        std::u32string text = U"0x";
+        for (int digit = hexDigits(display) - 1; digit >= 0; --digit)
+            text += U"0123456789ABCDEF"[code >> (4 * digit) & 0xF];
+        return text;
+    }
     case CodeFormat::Dec:
         break;
     }
-    return decimalText(byte);
+    return decimalText(code);
 }
 
 } // namespace tamrik

@@ -21,7 +21,8 @@ LetterCase tableLetterCase(const std::vector<TableValue>& values) {
 
 Edit edit(const TableValue& v, const ConversionSettings& settings, LetterCase tableCase) {
     const LetterCase letters = v.hexLetters != LetterCase::None ? v.hexLetters : tableCase;
-    return {v.begin, v.length, writeValue(convertValue(v.value, settings), v, letters)};
+    return {v.begin, v.length,
+            writeValue(convertValue(v.value, settings), v, letters, settings.to.display)};
 }
 
 } // namespace

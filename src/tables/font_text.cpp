@@ -2,6 +2,7 @@
 
 #include "message_text.h"
 #include "text_basics.h"
+#include "wiring.h"
 
 namespace tamrik {
 
@@ -22,17 +23,19 @@ std::u32string quoted(std::u32string_view text) {
 
 Parsed<std::vector<FontElement>> textElements(std::u32string_view text, const Font& font) {
     std::vector<FontElement> elements;
+    const SegmentSet point = decimalPoint(font.display());
     bool dotTaken = true; // a dot here would follow no character
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
-        if (isDot(c) && !dotTaken) {
-            elements.back().lit |= bitOf(Segment::H);
+        // Without a point to light, a dot is a character of the font like any other.
+        if (point != 0 && isDot(c) && !dotTaken) {
+            elements.back().lit |= point;
             elements.back().label.insert(elements.back().label.size() - 1, 1, c);
             dotTaken = true;
             continue;
         }
-        if (isDot(c)) {
-            elements.push_back({bitOf(Segment::H), quoted(std::u32string(1, c))});
+        if (point != 0 && isDot(c)) {
+            elements.push_back({point, quoted(std::u32string(1, c))});
             continue;
         }
         const auto lit = font.glyph(c);
@@ -48,10 +51,11 @@ Parsed<std::vector<FontElement>> textElements(std::u32string_view text, const Fo
 
 std::vector<FontElement> asciiElements(const Font& font) {
     std::vector<FontElement> elements;
+    const SegmentSet point = decimalPoint(font.display());
     for (char32_t c = 0x20; c <= 0x7E; ++c) {
         const std::u32string label = quoted(std::u32string(1, c));
-        if (isDot(c))
-            elements.push_back({bitOf(Segment::H), label});
+        if (isDot(c) && point != 0)
+            elements.push_back({point, label});
         else if (const auto lit = font.glyph(c))
             elements.push_back({*lit, label});
         else

@@ -57,7 +57,8 @@ std::optional<Reading> namesReading(const std::vector<DefinedName>& names) {
             return std::nullopt;
         if (bit == -1)
             bit = std::countr_zero(~usedBits & 0xFFu);
-        reading.wiring.onBit[static_cast<std::size_t>(7 - bit)] = s;
+        reading.wiring.onBit[static_cast<std::size_t>(7 - bit)] =
+            static_cast<std::uint8_t>(index(s));
     }
     return reading;
 }

@@ -1,6 +1,11 @@
 #include "segment_set.h"
 
+#include "display_kind.h"
 #include "message_text.h"
+
+#include <type_traits>
+
+static_assert(std::is_same_v<tamrik::SegmentSet, tamrik::Lit>);
 
 namespace tamrik {
 

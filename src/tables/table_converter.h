@@ -10,6 +10,7 @@
 
 namespace tamrik {
 
+// Both wirings are of one display.
 struct ConversionSettings {
     Wiring from{};
     Wiring to{};
@@ -24,8 +25,12 @@ int convertValue(int value, const ConversionSettings& settings);
 
 // A value written back in the notation it was read in: binary with its own prefix and eight
 // digits, Arduino's "B" and eight digits, hexadecimal with its own prefix and two digits whose
-// letters take the given case (capitals for LetterCase::None), decimal plain.
-std::u32string writeValue(int value, const TableValue& as, LetterCase hexLetters);
+// letters take the given case (capitals for LetterCase::None), decimal plain. A wider display's
+// value keeps as many digits as it was written with, and has at least as many as its segments
+// need (binary 15, 16 or 17, hexadecimal 4 or 5); a value over 255 read as Arduino's "B" and eight
+// digits is written as "0b" and binary digits, which hold it.
+std::u32string writeValue(int value, const TableValue& as, LetterCase hexLetters,
+                          Display display = {});
 
 struct ConvertedTable {
     std::u32string text;

@@ -59,8 +59,10 @@ struct Defines {
 };
 
 // One number word and nothing else, read as a table element.
-std::optional<TableValue> numberAt(std::u32string_view text, const Token& t) {
-    const TableScan scan = scanElements(text, t.begin, t.begin + t.length, t.line, true, nullptr);
+std::optional<TableValue> numberAt(std::u32string_view text, const Token& t,
+                                   const CodeWidth& width) {
+    const TableScan scan =
+        scanElements(text, t.begin, t.begin + t.length, t.line, true, nullptr, width);
     if (scan.error || scan.values.size() != 1)
         return std::nullopt;
     return scan.values.front();
@@ -185,7 +187,8 @@ bool longHexOverAByte(const TableError& e) {
 
 // The table of the initialiser s.tokens[open .. close], or nothing when it holds other data.
 std::optional<FoundTable> arrayTable(const Source& s, std::size_t statement, std::size_t bracket,
-                                     std::size_t open, const Defines& defines) {
+                                     std::size_t open, const Defines& defines,
+                                     const CodeWidth& width) {
     if (bracket == statement || s.tokens[bracket - 1].kind != TableLexer::Word)
         return std::nullopt;
     const Declared type = declared(s, statement, bracket - 1);
@@ -199,8 +202,20 @@ std::optional<FoundTable> arrayTable(const Source& s, std::size_t statement, std
     table.elementType = type.type;
     const std::size_t to = close < s.tokens.size() ? s.tokens[close].begin : s.text.size();
     table.scan = scanElements(s.text, s.tokens[open].begin + 1, to, s.tokens[open].line, true,
-                              &defines.values);
-    if (table.scan.error) {
+                              &defines.values, width);
+    const bool bytes = width.most == 255;
+    if (!bytes && type.kind == Declared::Byte && !table.scan.error) {
+        // A wider display's codes in an 8-bit array: the compiler cuts every one to its low byte.
+        for (const TableValue& v : table.scan.values)
+            if (v.value > 255) {
+                table.scan.error =
+                    TableError{v.line, std::u32string(s.text.substr(v.begin, v.length)),
+                               U"does not fit " + type.type +
+                                   U" (8 bits): declare the array 16 or 32 bits wide"};
+                break;
+            }
+    }
+    if (table.scan.error && bytes) {
         TableError& e = table.scan.error.value();
         const bool tooWide = e.reason == U"is over 255" || longHexOverAByte(e);
         if (tooWide && type.kind == Declared::Wide)
@@ -216,7 +231,8 @@ std::optional<FoundTable> arrayTable(const Source& s, std::size_t statement, std
 }
 
 // "const T NAME = number" as the statement s.tokens[from, to).
-std::optional<RunLine> constLine(const Source& s, std::size_t from, std::size_t to) {
+std::optional<RunLine> constLine(const Source& s, std::size_t from, std::size_t to,
+                                 const CodeWidth& width) {
     if (to < from + 4 || s.tokens[to - 1].kind != TableLexer::Word || !s.isAssignment(to - 2) ||
         s.tokens[to - 3].kind != TableLexer::Word)
         return std::nullopt;
@@ -227,7 +243,7 @@ std::optional<RunLine> constLine(const Source& s, std::size_t from, std::size_t 
         isConst = isConst || s.of(s.tokens[i]) == U"const" || s.of(s.tokens[i]) == U"constexpr";
     }
     const Declared type = declared(s, from, to - 3);
-    const auto value = numberAt(s.text, s.tokens[to - 1]);
+    const auto value = numberAt(s.text, s.tokens[to - 1], width);
     if (!isConst || !value || type.kind == Declared::Other)
         return std::nullopt;
     return RunLine{std::u32string(s.of(s.tokens[to - 3])), *value, s.ordinal[from],
@@ -235,8 +251,8 @@ std::optional<RunLine> constLine(const Source& s, std::size_t from, std::size_t 
 }
 
 // "#define NAME number" or "#define NAME (number)" as the directive tokens d.
-std::optional<RunLine> defineLine(const Source& s, const std::vector<Token>& d,
-                                  std::size_t ordinal) {
+std::optional<RunLine> defineLine(const Source& s, const std::vector<Token>& d, std::size_t ordinal,
+                                  const CodeWidth& width) {
     const auto word = [&](std::size_t i) { return d[i].kind == TableLexer::Word; };
     const auto punct = [&](std::size_t i, char32_t c) {
         return d[i].kind == TableLexer::Punctuation && s.text[d[i].begin] == c;
@@ -247,7 +263,7 @@ std::optional<RunLine> defineLine(const Source& s, const std::vector<Token>& d,
     const bool parenthesised = d.size() == 6 && punct(3, U'(') && word(4) && punct(5, U')');
     if (!bare && !parenthesised)
         return std::nullopt;
-    const auto value = numberAt(s.text, d[bare ? 3 : 4]);
+    const auto value = numberAt(s.text, d[bare ? 3 : 4], width);
     if (!value)
         return std::nullopt;
     return RunLine{std::u32string(s.of(d[2])), *value, ordinal, d[0].line, {}};
@@ -304,10 +320,10 @@ void addRuns(const std::vector<RunLine>& lines, TableShape shape,
 
 // Preprocessor lines (with their "\" continuations) set apart from the code, whose tokens go to
 // s; the #define lines of numbers kept.
-Defines splitDirectives(Source& s) {
+Defines splitDirectives(Source& s, const CodeWidth& width) {
     Defines defines;
     const auto directiveEnds = [&](const std::vector<Token>& directive, std::size_t ordinal) {
-        if (auto d = defineLine(s, directive, ordinal)) {
+        if (auto d = defineLine(s, directive, ordinal, width)) {
             defines.values.emplace(d->name, d->value.value);
             defines.byName[d->name].push_back(defines.lines.size());
             defines.lines.push_back(std::move(*d));
@@ -358,13 +374,13 @@ Defines splitDirectives(Source& s) {
 
 // The array tables of the code, statement by statement, and its const lines; those in function
 // bodies too when asked.
-void findArrays(const Source& s, const Defines& defines, bool inBodies,
+void findArrays(const Source& s, const Defines& defines, bool inBodies, const CodeWidth& width,
                 std::vector<FoundTable>& tables, std::vector<RunLine>& consts) {
     std::size_t statement = 0;
     for (std::size_t i = 0; i < s.tokens.size(); ++i) {
         const Token& t = s.tokens[i];
         if (s.is(i, U';')) {
-            if (auto c = constLine(s, statement, i))
+            if (auto c = constLine(s, statement, i, width))
                 consts.push_back(std::move(*c));
             statement = i + 1;
         } else if (t.kind == TableLexer::CloseBrace) {
@@ -393,7 +409,7 @@ void findArrays(const Source& s, const Defines& defines, bool inBodies,
                 continue;
             }
             if (array)
-                if (auto table = arrayTable(s, statement, bracket, i, defines))
+                if (auto table = arrayTable(s, statement, bracket, i, defines, width))
                     tables.push_back(std::move(*table));
             // The statement goes on to its ";", perhaps with another declarator: "b[] = {...}".
             i = s.closing[i];
@@ -435,15 +451,15 @@ void completeNames(FoundTable& table, const Defines& defines) {
 
 } // namespace
 
-std::vector<FoundTable> findTables(std::u32string_view text) {
+std::vector<FoundTable> findTables(std::u32string_view text, const CodeWidth& width) {
     Source s{text, {}, {}, {}};
-    const Defines defines = splitDirectives(s);
+    const Defines defines = splitDirectives(s, width);
     std::vector<FoundTable> tables;
     std::vector<RunLine> consts;
-    findArrays(s, defines, false, tables, consts);
+    findArrays(s, defines, false, width, tables, consts);
     if (tables.empty()) { // a program whose only table is local to a function: main.c of a course
         consts.clear();
-        findArrays(s, defines, true, tables, consts);
+        findArrays(s, defines, true, width, tables, consts);
     }
 
     // Pin numbers and counts are written in decimal; a table in decimal only is taken when the
@@ -469,7 +485,7 @@ std::vector<FoundTable> findTables(std::u32string_view text) {
     if (tables.empty()) {
         FoundTable pasted;
         // A pasted table may use the names the paste #defines.
-        pasted.scan = scanTable(text, defines.values.empty() ? nullptr : &defines.values);
+        pasted.scan = scanTable(text, defines.values.empty() ? nullptr : &defines.values, width);
         if (pasted.scan.error || !pasted.scan.values.empty())
             tables.push_back(std::move(pasted));
     }

@@ -47,8 +47,10 @@ struct FoundTable {
 // declared 8-bit type is an error naming that type; an array of a wider type whose values exceed a
 // byte is no table of segment codes. When nothing declares a table, the text is read as one pasted
 // table (scanTable, with the names it #defines), so a bare "{ ... }" or a list of values still
-// reads.
-std::vector<FoundTable> findTables(std::u32string_view text);
+// reads. With a wider display's width the values are its codes: an array of any integer type
+// holds them, and one declared 8 bits wide that holds a value over 255 is an error that says so
+// (the compiler would cut every code to a byte).
+std::vector<FoundTable> findTables(std::u32string_view text, const CodeWidth& width = {});
 
 // "digits (line 3)", or "line 3" for a table without a name.
 std::u32string tableLabel(const FoundTable& table);

@@ -1,27 +1,42 @@
 #include "table_identifier.h"
 
 #include "message_text.h"
+#include "shape_reading.h"
 #include "table_converter.h"
 #include "text_basics.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 
 namespace tamrik {
 
 namespace {
 
-constexpr SegmentSet kFigure = 0x7F; // A-G: whether a value is a glyph ignores its point
+// Every segment but the point (A-G of seven segments): whether a value is a glyph ignores it.
+SegmentSet figureBits(Display display) {
+    return static_cast<SegmentSet>(segmentBits(display)) & ~decimalPoint(display);
+}
 
-// Which figures (A-G) the font draws.
-using GlyphSet = std::array<bool, 128>;
+// Which figures the font draws, indexed by figure (128 for seven segments, 2^16 at most).
+// Bytes, not std::vector<bool>: every order of A-G looks up each distinct value.
+using GlyphSet = std::vector<std::uint8_t>;
 
 GlyphSet glyphSet(const Font& font) {
-    GlyphSet set{};
+    const SegmentSet figure = figureBits(font.display());
+    GlyphSet set(std::size_t{figure} + 1, 0);
     for (char32_t c : font.characters())
-        set[*font.glyph(c) & kFigure] = true;
+        set[*font.glyph(c) & figure] = 1;
     return set;
+}
+
+// The code of a value under a reading, and back.
+SegmentSet litBy(const Reading& r, int code) {
+    return decode(r.wiring, withPolarity(code, r.anode, r.wiring.display));
+}
+int codeOf(const Reading& r, SegmentSet lit) {
+    return withPolarity(encode(r.wiring, lit), r.anode, r.wiring.display);
 }
 
 // The ten digits as the font draws them.
@@ -65,7 +80,7 @@ void digitReadings(const std::vector<int>& codes, std::size_t start, bool anode,
                 wrong | (lightsIn[static_cast<std::size_t>(index(s))] ^ column[bit]);
             if (isLit(used, s) || std::popcount(stillWrong) > kMistypedDigits)
                 continue;
-            wiring.onBit[bit] = s;
+            wiring.onBit[bit] = static_cast<std::uint8_t>(index(s));
             self(self, bit + 1, static_cast<SegmentSet>(used | bitOf(s)), stillWrong);
         }
     };
@@ -75,7 +90,7 @@ void digitReadings(const std::vector<int>& codes, std::size_t start, bool anode,
 std::size_t glyphCount(const std::vector<int>& codes, const Reading& r, const GlyphSet& glyphs) {
     std::size_t count = 0;
     for (int code : codes)
-        count += glyphs[decode(r.wiring, withPolarity(code, r.anode)) & kFigure] ? 1 : 0;
+        count += glyphs[litBy(r, code) & figureBits(r.wiring.display)] ? 1 : 0;
     return count;
 }
 
@@ -84,6 +99,9 @@ std::size_t glyphCount(const std::vector<int>& codes, const Reading& r, const Gl
 // other seven bits (at most 128 of them); two nibble look-ups then turn those seven bits into
 // segments for each order of A-G.
 void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Identification& id) {
+    // The inner loop runs for every order of A-G: bytes and a fixed array keep it in registers.
+    std::array<bool, 128> figures{};
+    std::copy(glyphs.begin(), glyphs.begin() + 128, figures.begin());
     std::size_t most = 0;
     for (int hBit = 7; hBit >= 0; --hBit) {
         const auto withoutH = [hBit](int code) {
@@ -101,21 +119,21 @@ void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Iden
         std::array<Segment, 7> order{Segment::A, Segment::B, Segment::C, Segment::D,
                                      Segment::E, Segment::F, Segment::G};
         do {
-            std::array<SegmentSet, 16> low{};
-            std::array<SegmentSet, 8> high{};
+            std::array<std::uint8_t, 16> low{};
+            std::array<std::uint8_t, 8> high{};
             for (unsigned n = 0; n < 16; ++n)
                 for (unsigned b = 0; b < 4; ++b)
                     if (n >> b & 1) {
-                        low[n] |= bitOf(order[6 - b]);
+                        low[n] = static_cast<std::uint8_t>(low[n] | bitOf(order[6 - b]));
                         if (n < 8 && b < 3)
-                            high[n] |= bitOf(order[2 - b]);
+                            high[n] = static_cast<std::uint8_t>(high[n] | bitOf(order[2 - b]));
                     }
             for (bool anode : {false, true}) {
                 std::size_t count = 0;
                 for (int v : distinct) {
                     const int c = anode ? v ^ 0x7F : v;
-                    if (glyphs[low[static_cast<std::size_t>(c & 15)] |
-                               high[static_cast<std::size_t>(c >> 4)]])
+                    if (figures[low[static_cast<std::size_t>(c & 15)] |
+                                high[static_cast<std::size_t>(c >> 4)]])
                         count += times[static_cast<std::size_t>(v)];
                 }
                 if (count > most || id.tiedReadings == 0) {
@@ -129,7 +147,8 @@ void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Iden
                 if (id.best.size() < kMaxListedReadings) {
                     Wiring wiring{};
                     for (std::size_t i = 0, j = 0; i < kSegmentCount; ++i)
-                        wiring.onBit[i] = static_cast<int>(7 - i) == hBit ? Segment::H : order[j++];
+                        wiring.onBit[i] = static_cast<std::uint8_t>(
+                            index(static_cast<int>(7 - i) == hBit ? Segment::H : order[j++]));
                     id.best.push_back({wiring, anode});
                 }
             }
@@ -143,9 +162,9 @@ void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Iden
 void presetsFirst(const std::vector<int>& codes, const GlyphSet& glyphs, Identification& id) {
     const std::size_t most = glyphCount(codes, id.best.front(), glyphs);
     std::vector<Reading> presets;
-    for (std::u32string_view name : kWiringPresets)
+    for (std::u32string_view name : wiringPresets(id.display))
         for (bool anode : {false, true}) {
-            const Reading r{*parseWiring(name).value, anode};
+            const Reading r{*parseWiring(name, id.display).value, anode};
             const bool listed = std::find(id.best.begin(), id.best.end(), r) != id.best.end();
             const bool ties = !id.fromDigits && glyphCount(codes, r, glyphs) == most;
             if ((listed || ties) && std::find(presets.begin(), presets.end(), r) == presets.end())
@@ -162,42 +181,44 @@ void presetsFirst(const std::vector<int>& codes, const GlyphSet& glyphs, Identif
 
 UnexplainedValue explain(std::u32string_view text, const TableValue& v, const Reading& r,
                          const Font& font) {
-    const SegmentSet lit = decode(r.wiring, withPolarity(v.value, r.anode));
+    const SegmentSet figure = figureBits(font.display());
+    const SegmentSet lit = litBy(r, v.value);
     UnexplainedValue u;
     u.line = v.line;
     u.text = std::u32string(text.substr(v.begin, v.length));
-    int fewest = kSegmentCount + 1;
+    int fewest = segmentCount(font.display()) + 1;
     SegmentSet nearest = 0;
     for (char32_t c : font.characters()) {
         const SegmentSet g = *font.glyph(c);
-        const int differ = std::popcount(static_cast<unsigned>((g ^ lit) & kFigure));
+        const int differ = std::popcount(static_cast<unsigned>((g ^ lit) & figure));
         if (differ < fewest) {
             fewest = differ;
             nearest = g;
             u.nearest = c;
         }
     }
-    u.differs = static_cast<SegmentSet>((nearest ^ lit) & kFigure);
-    const SegmentSet shown = static_cast<SegmentSet>((nearest & kFigure) | (lit & ~kFigure));
-    const int code = withPolarity(encode(r.wiring, shown), r.anode);
+    u.differs = static_cast<SegmentSet>((nearest ^ lit) & figure);
+    const SegmentSet shown = static_cast<SegmentSet>((nearest & figure) | (lit & ~figure));
+    const int code = codeOf(r, shown);
     TableValue as = v;
     if (v.named) // names joined by "|": the nearest glyph is written as a code
         as.notation = Notation::Hex;
     u.nearestText =
-        writeValue(code, as, v.hexLetters == LetterCase::None ? LetterCase::Upper : v.hexLetters);
+        writeValue(code, as, v.hexLetters == LetterCase::None ? LetterCase::Upper : v.hexLetters,
+                   font.display());
     return u;
 }
 
 // Whether the font draws c, and as figure (A-G) when one is given.
 bool drawsAlike(const Font& font, char32_t c, std::optional<SegmentSet> figure = std::nullopt) {
     const auto g = font.glyph(c);
-    return g && (!figure || (*g & kFigure) == *figure);
+    return g && (!figure || (*g & figureBits(font.display())) == *figure);
 }
 
 // The font's first character drawn as figure.
 char32_t characterDrawing(const Font& font, SegmentSet figure) {
     for (char32_t c : font.characters())
-        if ((*font.glyph(c) & kFigure) == figure)
+        if ((*font.glyph(c) & figureBits(font.display())) == figure)
             return c;
     return U' ';
 }
@@ -205,6 +226,11 @@ char32_t characterDrawing(const Font& font, SegmentSet figure) {
 // The character each position must be: as named, else by the table's shape.
 std::vector<char32_t> expectedCharacters(std::size_t count, std::optional<std::size_t> digitsAt,
                                          const std::vector<char32_t>& named) {
+    // An ASCII table whose digits stand at their codes: every position by its code.
+    const bool fromSpace = digitsAt && *digitsAt == 0x30 - 0x20 && (count == 95 || count == 96);
+    const bool fromNul = digitsAt && *digitsAt == 0x30 && count == 128;
+    if (fromSpace || fromNul)
+        return positionCharacters(count, named);
     std::vector<char32_t> expected(count, 0);
     if (digitsAt) {
         for (std::size_t k = 0; k < 10; ++k)
@@ -212,13 +238,6 @@ std::vector<char32_t> expectedCharacters(std::size_t count, std::optional<std::s
         if (*digitsAt == 0 && count == 16)
             for (std::size_t k = 0; k < 6; ++k)
                 expected[10 + k] = static_cast<char32_t>(U'A' + k);
-        const bool fromSpace = *digitsAt == 0x30 - 0x20 && (count == 95 || count == 96);
-        const bool fromNul = *digitsAt == 0x30 && count == 128;
-        if (fromSpace || fromNul)
-            for (std::size_t k = 0; k < count; ++k) {
-                const auto code = static_cast<char32_t>(k + (fromSpace ? 0x20 : 0));
-                expected[k] = code >= 0x20 && code < 0x7F ? code : 0;
-            }
     }
     for (std::size_t k = 0; k < count && k < named.size(); ++k)
         if (named[k] != 0)
@@ -226,9 +245,11 @@ std::vector<char32_t> expectedCharacters(std::size_t count, std::optional<std::s
     return expected;
 }
 
-int bitOfSegment(const Wiring& wiring, Segment s) {
-    const auto at = std::find(wiring.onBit.begin(), wiring.onBit.end(), s);
-    return 7 - static_cast<int>(at - wiring.onBit.begin());
+// The bit that drives the display's last segment, its point.
+int bitOfPoint(const Wiring& wiring) {
+    const int count = segmentCount(wiring.display);
+    const auto at = std::find(wiring.onBit.begin(), wiring.onBit.begin() + count, count - 1);
+    return count - 1 - static_cast<int>(at - wiring.onBit.begin());
 }
 
 std::u32string quotedCharacter(char32_t c) {
@@ -261,18 +282,95 @@ std::u32string onOneLine(std::u32string_view value) {
     return line;
 }
 
+// Each value under the first reading: a glyph, the glyph of another character than its position
+// names, no glyph, or a character the font does not draw.
+void judge(std::u32string_view text, const std::vector<TableValue>& values, const Font& font,
+           const GlyphSet& glyphs, const std::vector<char32_t>& expected, Identification& id) {
+    const Reading& first = id.best.front();
+    const SegmentSet figure = figureBits(id.display);
+    const bool seven = id.display.kind == DisplayKind::Seven;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const TableValue& v = values[i];
+        const SegmentSet lit = litBy(first, v.value);
+        id.decimalPointShown = id.decimalPointShown || (lit & decimalPoint(id.display)) != 0;
+        // Font text turns "." and ":" into the point of the character before: a value at their
+        // place may be the point alone, or the font's own shape.
+        const bool dot = !seven && id.display.point && (expected[i] == U'.' || expected[i] == U':');
+        const char32_t c = dot ? 0 : expected[i];
+        if (c != 0 && !drawsAlike(font, c)) {
+            id.undrawn.push_back({v.line, std::u32string(text.substr(v.begin, v.length)), c});
+            continue;
+        }
+        if (!glyphs[lit & figure] && !seven && c != 0) {
+            // Fourteen and sixteen segments draw every letter: one in no glyph's shape is a typo.
+            UnexplainedValue u = explain(text, v, first, font);
+            u.expected = c;
+            u.is = 0;
+            u.differs = static_cast<SegmentSet>((*font.glyph(c) ^ lit) & figure);
+            id.unexplained.push_back(u);
+            continue;
+        }
+        if (!glyphs[lit & figure]) {
+            const bool letter = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+            if (letter)
+                id.undrawn.push_back(
+                    {v.line, std::u32string(text.substr(v.begin, v.length)), c, true});
+            else
+                id.unexplained.push_back(explain(text, v, first, font));
+            continue;
+        }
+        ++id.glyphCount;
+        if (c != 0 && !drawsAlike(font, c, static_cast<SegmentSet>(lit & figure))) {
+            UnexplainedValue u = explain(text, v, first, font);
+            u.expected = c;
+            u.is = characterDrawing(font, lit & figure);
+            u.differs = static_cast<SegmentSet>((*font.glyph(c) ^ lit) & figure);
+            id.unexplained.push_back(u);
+        }
+    }
+}
+
+// A fourteen- or sixteen-segment table: its reading decided bit by bit from the characters its
+// positions name (shapeReading), as no search can try their 15! wirings.
+Identification identifyAlphanumeric(std::u32string_view text, const std::vector<TableValue>& values,
+                                    const Font& font, const std::optional<Reading>& known,
+                                    const std::vector<char32_t>& named, const GlyphSet& glyphs,
+                                    Identification id) {
+    const std::vector<char32_t> expected = positionCharacters(values.size(), named);
+    std::vector<int> codes;
+    codes.reserve(values.size());
+    for (const TableValue& v : values)
+        codes.push_back(v.value);
+    if (known) {
+        id.fromNames = true;
+        id.best = {*known};
+    } else if (const auto found = shapeReading(codes, expected, font)) {
+        id.fromShapes = true;
+        id.best = {*found};
+    } else {
+        return id;
+    }
+    id.tiedReadings = 1;
+    judge(text, values, font, glyphs, expected, id);
+    return id;
+}
+
 } // namespace
 
 Identification identifyTable(std::u32string_view text, const std::vector<TableValue>& values,
                              const Font& font, const std::optional<Reading>& known,
                              const std::vector<char32_t>& named) {
     Identification id;
+    id.display = font.display();
     id.valueCount = values.size();
+    const SegmentSet figure = figureBits(id.display);
     std::vector<int> codes;
     codes.reserve(values.size());
     for (const TableValue& v : values)
         codes.push_back(v.value);
     const GlyphSet glyphs = glyphSet(font);
+    if (id.display.kind != DisplayKind::Seven)
+        return identifyAlphanumeric(text, values, font, known, named, glyphs, std::move(id));
 
     std::vector<Reading> candidates;
     std::vector<std::size_t> starts; // where each candidate's run begins
@@ -313,9 +411,7 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
         const auto borneOut = [&](const Reading& r) {
             std::size_t n = 0;
             for (std::size_t i = 0; i < codes.size() && i < named.size(); ++i)
-                n += named[i] != 0 &&
-                     drawsAlike(font, named[i],
-                                decode(r.wiring, withPolarity(codes[i], r.anode)) & kFigure);
+                n += named[i] != 0 && drawsAlike(font, named[i], litBy(r, codes[i]) & figure);
             return n;
         };
         std::stable_sort(id.best.begin(), id.best.end(), [&](const Reading& a, const Reading& b) {
@@ -328,33 +424,7 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
         id.digitsAt = starts[static_cast<std::size_t>(
             std::find(candidates.begin(), candidates.end(), first) - candidates.begin())];
     const std::vector<char32_t> expected = expectedCharacters(values.size(), id.digitsAt, named);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const TableValue& v = values[i];
-        const SegmentSet lit = decode(first.wiring, withPolarity(v.value, first.anode));
-        id.decimalPointShown = id.decimalPointShown || isLit(lit, Segment::H);
-        const char32_t c = expected[i];
-        if (c != 0 && !drawsAlike(font, c)) {
-            id.undrawn.push_back({v.line, std::u32string(text.substr(v.begin, v.length)), c});
-            continue;
-        }
-        if (!glyphs[lit & kFigure]) {
-            const bool letter = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-            if (letter)
-                id.undrawn.push_back(
-                    {v.line, std::u32string(text.substr(v.begin, v.length)), c, true});
-            else
-                id.unexplained.push_back(explain(text, v, first, font));
-            continue;
-        }
-        ++id.glyphCount;
-        if (c != 0 && !drawsAlike(font, c, static_cast<SegmentSet>(lit & kFigure))) {
-            UnexplainedValue u = explain(text, v, first, font);
-            u.expected = c;
-            u.is = characterDrawing(font, lit & kFigure);
-            u.differs = static_cast<SegmentSet>((*font.glyph(c) ^ lit) & kFigure);
-            id.unexplained.push_back(u);
-        }
-    }
+    judge(text, values, font, glyphs, expected, id);
     return id;
 }
 
@@ -366,30 +436,38 @@ std::u32string describeReading(const Reading& reading) {
 
 std::vector<std::u32string> identificationReport(const Identification& id) {
     std::vector<std::u32string> lines;
+    if (id.best.empty() && id.valueCount > 0)
+        lines.push_back(U"no reading: no value's position names a character whose shape is "
+                        U"known (an ASCII table of 95 or 96 values from 0x20, or of 128 from 0, "
+                        U"or a comment quoting each value's character)");
     if (id.best.empty())
         return lines;
+    const std::u32string bits = U"bits " + decimalText(segmentCount(id.display) - 1) + U"-0: ";
     if (id.tiedReadings > 1) {
         lines.push_back(count(id.tiedReadings) + U" readings explain the table equally well:");
         for (const Reading& r : id.best)
-            lines.push_back(U"  bits 7-0: " + describeReading(r));
+            lines.push_back(U"  " + bits + describeReading(r));
         if (id.tiedReadings > id.best.size())
             lines.push_back(U"  and " + count(id.tiedReadings - id.best.size()) + U" more");
     } else {
-        lines.push_back(U"bits 7-0: " + describeReading(id.best.front()));
+        lines.push_back(bits + describeReading(id.best.front()));
     }
     if (id.fromNames)
         lines.push_back(U"read from the #define values of its segment names");
+    else if (id.fromShapes)
+        lines.push_back(U"each bit decided by the shapes of the characters the positions name");
     else if (!id.fromDigits)
         lines.push_back(U"no run of the digits 0-9: the reading under which most values are "
                         U"glyphs");
     const Reading& first = id.best.front();
-    const std::u32string hBit = decimalText(bitOfSegment(first.wiring, Segment::H));
-    if (id.decimalPointShown)
+    const std::u32string hBit = decimalText(bitOfPoint(first.wiring));
+    const std::vector<std::u32string_view> names = segmentNames(id.display);
+    if (id.display.point && id.decimalPointShown)
         lines.push_back(U"decimal point: bit " + hBit);
-    else if (id.fromDigits || id.fromNames)
+    else if (id.display.point && (id.fromDigits || id.fromNames || id.fromShapes))
         lines.push_back(U"decimal point: no value lights it (bit " + hBit +
-                        U" is the one left for H)");
-    else
+                        U" is the one left for " + std::u32string(names.back()) + U")");
+    else if (id.display.point)
         lines.push_back(U"decimal point: no value lights it");
     lines.push_back(U"glyphs: " + count(id.glyphCount) + U" of " + count(id.valueCount) +
                     U" values" + (id.tiedReadings > 1 ? U" (first reading)" : U""));
@@ -399,11 +477,14 @@ std::vector<std::u32string> identificationReport(const Identification& id) {
                         U" values stand for them (--undrawn lists them)");
     for (const UnexplainedValue& u : id.unexplained) {
         std::u32string differs;
-        for (Segment s : kAllSegments)
-            if (isLit(u.differs, s))
-                differs += (differs.empty() ? U"" : U", ") + std::u32string(1, letter(s));
+        for (std::size_t s = 0; s < names.size(); ++s)
+            if (u.differs >> s & 1)
+                differs += (differs.empty() ? U"" : U", ") + std::u32string(names[s]);
         const std::u32string at = U"line " + decimalText(u.line) + U": " + onOneLine(u.text);
-        if (u.expected != 0)
+        if (u.expected != 0 && u.is == 0)
+            lines.push_back(at + U" is no glyph, expected " + quotedCharacter(u.expected) +
+                            U" here; differs in " + differs);
+        else if (u.expected != 0)
             lines.push_back(at + U" is " + quotedCharacter(u.is) + U", expected " +
                             quotedCharacter(u.expected) + U" here; differs in " + differs);
         else

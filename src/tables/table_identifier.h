@@ -44,13 +44,15 @@ struct UndrawnValue {
 };
 
 struct Identification {
+    Display display{}; // the font's
     // The readings under which the most values are glyphs, in a fixed order. Decided by a run of
     // the digits 0-9 in order where the table has one; otherwise by trying every reading (the
     // list then stops after kMaxListedReadings, and tiedReadings says how many tie).
     std::vector<Reading> best;
     std::size_t tiedReadings = 0;
     bool fromDigits = false;
-    bool fromNames = false; // the reading the table's segment names give (namesReading)
+    bool fromNames = false;  // the reading the table's segment names give (namesReading)
+    bool fromShapes = false; // a wider display's, decided bit by bit (shapeReading)
     std::size_t valueCount = 0;
     std::size_t glyphCount = 0;                // under best[0]
     bool decimalPointShown = false;            // some value lights H under best[0]
@@ -62,8 +64,11 @@ struct Identification {
 inline constexpr std::size_t kMaxListedReadings = 8;
 
 // Which wiring and polarity the values of a table (as scanTable finds them in text) were
-// written for, glyphs judged by font. A glyph with its decimal point lit is a glyph too. A
-// reading already known (from a table's segment names) is taken as it is.
+// written for, glyphs judged by font, for the font's display. Fourteen and sixteen segments are
+// read by shapeReading from the characters the positions name (no reading when none do), and a
+// letter there in no glyph's shape is unexplained (expected set, is 0). A glyph with its decimal
+// point lit is a glyph too. A reading already known (from a table's segment names) is taken as it
+// is.
 //
 // Where a value's position says which character it must be, a glyph of another character is
 // unexplained too, and a character the font does not draw leaves the value unjudged (undrawn).
@@ -78,10 +83,10 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
 // The report's lines of the undrawn values, one each, for identify --undrawn.
 std::vector<std::u32string> undrawnReport(const Identification& identification);
 
-// "HGFEDCBA (a0, tm1637), common cathode".
+// "HGFEDCBA (a0, tm1637), common cathode"; the wider displays' names joined by spaces.
 std::u32string describeReading(const Reading& reading);
 
-// The report that identify prints, one line each.
+// The report that identify prints, one line each; a line that says so when no reading was found.
 std::vector<std::u32string> identificationReport(const Identification& identification);
 
 } // namespace tamrik

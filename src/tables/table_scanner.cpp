@@ -2,6 +2,7 @@
 
 #include "code_format.h"
 #include "message_text.h"
+#include "segment_list.h"
 #include "table_lexer.h"
 #include "text_basics.h"
 
@@ -36,14 +37,14 @@ int digitValue(char32_t c) {
     return static_cast<int>(c - U'a') + 10;
 }
 
-// The value of a run of digits in the given base, or 256 for anything above 255 (however
-// long the run is).
-int boundedValue(std::u32string_view digits, int base) {
+// The value of a run of digits in the given base, or most + 1 for anything above most
+// (however long the run is).
+int boundedValue(std::u32string_view digits, int base, int most = 255) {
     int value = 0;
     for (char32_t c : digits) {
         value = value * base + digitValue(c);
-        if (value > 255)
-            return 256;
+        if (value > most)
+            return most + 1;
     }
     return value;
 }
@@ -67,15 +68,15 @@ Reading bad(std::u32string reason) {
 }
 
 Reading readPrefixed(std::u32string_view word, Notation notation, int base, std::size_t maxDigits,
-                     std::u32string malformed) {
+                     std::u32string malformed, const CodeWidth& width) {
     const std::u32string_view digits = word.substr(2);
     const bool digitsOk =
         !digits.empty() && (base == 2 ? all(digits, isBinaryDigit) : all(digits, isHexDigit));
     if (!digitsOk)
         return bad(std::move(malformed));
-    const int value = boundedValue(digits, base);
-    if (value > 255)
-        return bad(U"is over 255");
+    const int value = boundedValue(digits, base, width.most);
+    if (value > width.most)
+        return bad(width.over);
     if (digits.size() > maxDigits)
         return bad(std::move(malformed));
     Reading r{Reading::Value, {}, {}};
@@ -91,7 +92,7 @@ Reading readPrefixed(std::u32string_view word, Notation notation, int base, std:
     return r;
 }
 
-Reading readWord(std::u32string_view word) {
+Reading readWord(std::u32string_view word, const CodeWidth& width) {
     if (word.empty())
         return {};
     if (!isDigit(word[0])) {
@@ -106,19 +107,28 @@ Reading readWord(std::u32string_view word) {
         r.value.notation = Notation::Arduino;
         return r;
     }
+    const bool byte = width.binaryDigits == 8;
     if (word.size() >= 2 && word[0] == U'0' && (word[1] == U'b' || word[1] == U'B'))
-        return readPrefixed(word, Notation::Binary, 2, 8,
-                            U"is not \"0b\" and one to eight binary digits");
+        return readPrefixed(word, Notation::Binary, 2, width.binaryDigits,
+                            byte ? U"is not \"0b\" and one to eight binary digits"
+                                 : U"is not \"0b\" and one to " +
+                                       decimalText(static_cast<long long>(width.binaryDigits)) +
+                                       U" binary digits",
+                            width);
     if (word.size() >= 2 && word[0] == U'0' && (word[1] == U'x' || word[1] == U'X'))
-        return readPrefixed(word, Notation::Hex, 16, 2,
-                            U"is not \"0x\" and one or two hexadecimal digits");
+        return readPrefixed(word, Notation::Hex, 16, width.hexDigits,
+                            byte ? U"is not \"0x\" and one or two hexadecimal digits"
+                                 : U"is not \"0x\" and one to " +
+                                       decimalText(static_cast<long long>(width.hexDigits)) +
+                                       U" hexadecimal digits",
+                            width);
     if (!all(word, isDigit))
         return bad(U"is not a number in binary, hexadecimal or decimal");
     if (word.size() > 1 && word[0] == U'0')
         return bad(U"has a leading zero, which C reads as octal");
-    const int value = boundedValue(word, 10);
-    if (value > 255)
-        return bad(U"is over 255");
+    const int value = boundedValue(word, 10, width.most);
+    if (value > width.most)
+        return bad(width.over);
     Reading r{Reading::Value, {}, {}};
     r.value.value = value;
     r.value.notation = Notation::Decimal;
@@ -137,12 +147,12 @@ std::size_t suffixLength(std::u32string_view word) {
 
 // A number with or without an unsigned suffix; the value's length leaves the suffix out, so a
 // converted table keeps it as it was written.
-Reading readNumber(std::u32string_view word) {
+Reading readNumber(std::u32string_view word, const CodeWidth& width = {}) {
     const std::size_t suffix =
         isDigit(word.empty() ? U'x' : word[0]) || word.starts_with(U"B") ? suffixLength(word) : 0;
-    Reading r = readWord(word.substr(0, word.size() - suffix));
+    Reading r = readWord(word.substr(0, word.size() - suffix), width);
     if (r.kind == Reading::NotAValue && suffix > 0)
-        r = readWord(word); // a name such as "menu" is no number with a suffix
+        r = readWord(word, width); // a name such as "menu" is no number with a suffix
     if (r.kind == Reading::Value)
         r.value.length = word.size() - suffix;
     return r;
@@ -199,12 +209,12 @@ public:
     // The value the element holds: one number, or names the file defines as numbers joined by
     // "|", after a designator "[index] =" when there is one. Anything else is an error that
     // names the element's text.
-    Reading read(std::u32string_view text, const NameValues* names) const {
+    Reading read(std::u32string_view text, const NameValues* names, const CodeWidth& width) const {
         Reading r = state_ == Body && bodyTokens_ == 1 && body_[0].kind == TableLexer::Word
-                        ? readNumber(text.substr(body_[0].begin, body_[0].length))
+                        ? readNumber(text.substr(body_[0].begin, body_[0].length), width)
                         : Reading{};
         if (r.kind == Reading::NotAValue && state_ == Body && names)
-            r = readNames(text, *names);
+            r = readNames(text, *names, width);
         if (r.kind == Reading::Value) {
             r.value.begin = body_[0].begin;
             r.value.line = body_[0].line;
@@ -234,7 +244,8 @@ private:
     }
 
     // NAME | NAME | ...: every name defined as a number, the value their bits together.
-    Reading readNames(std::u32string_view text, const NameValues& names) const {
+    Reading readNames(std::u32string_view text, const NameValues& names,
+                      const CodeWidth& width) const {
         if (bodyTokens_ % 2 == 0 || bodyTokens_ > kMaxNames)
             return {};
         int value = 0;
@@ -253,8 +264,8 @@ private:
         if (undefined) // the segment names of a library the file includes: its values unknown
             return bodyTokens_ > 1 ? bad(U"joins names that this file does not #define as numbers")
                                    : Reading{};
-        if (value > 255)
-            return bad(U"is over 255");
+        if (value > width.most)
+            return bad(width.over);
         Reading r{Reading::Value, {}, {}};
         r.value.value = value;
         r.value.named = true;
@@ -269,6 +280,15 @@ private:
     TableLexer::Token first_, last_, index_;
     std::array<TableLexer::Token, kMaxNames> body_{};
 };
+
+std::u32string hexadecimal(int value) {
+    std::u32string digits;
+    do {
+        digits.insert(digits.begin(), U"0123456789ABCDEF"[value & 0xF]);
+        value >>= 4;
+    } while (value > 0);
+    return U"0x" + digits;
+}
 
 } // namespace
 
@@ -286,7 +306,7 @@ std::u32string describe(const TableError& error) {
     return U"line " + decimalText(error.line) + U": '" + quoted + U"' " + error.reason;
 }
 
-TableScan scanTable(std::u32string_view text, const NameValues* names) {
+TableScan scanTable(std::u32string_view text, const NameValues* names, const CodeWidth& width) {
     // Find the body first: from just after the first "{" to the "}" that closes it.
     std::size_t from = 0, to = text.size();
     int line = 1;
@@ -305,11 +325,11 @@ TableScan scanTable(std::u32string_view text, const NameValues* names) {
             }
         }
     }
-    return scanElements(text, from, to, line, braced, names);
+    return scanElements(text, from, to, line, braced, names, width);
 }
 
 TableScan scanElements(std::u32string_view text, std::size_t from, std::size_t to, int line,
-                       bool braced, const NameValues* names) {
+                       bool braced, const NameValues* names, const CodeWidth& width) {
     // Elements end at commas and braces; without braces every line is a row of them.
     TableScan scan;
     TableLexer lexer(text, from, to, line);
@@ -324,7 +344,7 @@ TableScan scanElements(std::u32string_view text, std::size_t from, std::size_t t
             continue;
         }
         if (!element.empty()) {
-            Reading r = element.read(text, names);
+            Reading r = element.read(text, names, width);
             if (r.kind != Reading::Value) {
                 scan.error = TableError{element.line(), std::u32string(element.source(text)),
                                         std::move(r.reason)};
@@ -338,8 +358,22 @@ TableScan scanElements(std::u32string_view text, std::size_t from, std::size_t t
     }
 }
 
-Parsed<int> parseCode(std::u32string_view text) {
-    const Reading r = all(text, isWordCharacter) ? readNumber(text) : Reading{};
+CodeWidth codeWidth(Display display) {
+    if (display.kind == DisplayKind::Seven)
+        return {};
+    const int most = static_cast<int>((1u << segmentCount(display)) - 1);
+    return {most, 32, 8,
+            U"is over " + hexadecimal(most) + U", the highest code of " + displayName(display)};
+}
+
+CodeWidth anyDisplayWidth() {
+    CodeWidth width = codeWidth({DisplayKind::Sixteen, true});
+    width.over = U"is over " + hexadecimal(width.most) + U", the highest code of any display";
+    return width;
+}
+
+Parsed<int> parseCode(std::u32string_view text, const CodeWidth& width) {
+    const Reading r = all(text, isWordCharacter) ? readNumber(text, width) : Reading{};
     if (r.kind == Reading::Value)
         return Parsed<int>::ok(r.value.value);
     const std::u32string why =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display_kind.h"
 #include "parsed.h"
 
 #include <cstddef>
@@ -54,6 +55,21 @@ struct TableScan {
     std::optional<TableError> error; // the first bad value; values is then incomplete
 };
 
+// The values a table's codes may take: a seven-segment byte (up to 255, "0b" and up to eight
+// binary digits, "0x" and up to two hexadecimal ones), or a wider display's code (up to its
+// highest, binary up to 32 digits and hexadecimal up to eight, so that a uint32_t table's
+// "0x0000003F" reads). over completes the message of a value above most.
+struct CodeWidth {
+    int most = 255;
+    std::size_t binaryDigits = 8;
+    std::size_t hexDigits = 2;
+    std::u32string over = U"is over 255";
+};
+
+CodeWidth codeWidth(Display display);
+// The codes of every display (up to 0x1FFFF), for a table whose display is found from its values.
+CodeWidth anyDisplayWidth();
+
 // Names that a file #defines as numbers, and their values.
 using NameValues = std::unordered_map<std::u32string, int>;
 
@@ -71,15 +87,17 @@ using NameValues = std::unordered_map<std::u32string, int>;
 // count from 1; "\n", "\r\n", a lone "\r", U+2028 and U+2029 each end one. A pure function of
 // the text, for any text. With names, an element may also be names joined by "|", as
 // scanElements reads them.
-TableScan scanTable(std::u32string_view text, const NameValues* names = nullptr);
+// A wider display's width reads its codes instead of bytes.
+TableScan scanTable(std::u32string_view text, const NameValues* names = nullptr,
+                    const CodeWidth& width = {});
 
 // The elements of text[from, to) as scanTable reads a body: braced (commas and braces part
 // elements) or not (line breaks part them too), lines counted from line. With names, an element
 // may also be names joined by "|" (SEG_A | SEG_B), each defined there.
 TableScan scanElements(std::u32string_view text, std::size_t from, std::size_t to, int line,
-                       bool braced, const NameValues* names);
+                       bool braced, const NameValues* names, const CodeWidth& width = {});
 
 // A single code written in one of the notations, nothing around it.
-Parsed<int> parseCode(std::u32string_view text);
+Parsed<int> parseCode(std::u32string_view text, const CodeWidth& width = {});
 
 } // namespace tamrik

@@ -1,5 +1,7 @@
 #include "cli_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -79,4 +81,14 @@ std::string temporaryFile(const std::string& name, const std::string& bytes) {
     const std::filesystem::path path = scratch() / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
+}
+
+void expectRuns(const std::vector<Row>& rows) {
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const CliRun run = runInProcess(r.arguments, r.input);
+        EXPECT_EQ(run.out, r.out);
+        EXPECT_EQ(run.err, r.err);
+        EXPECT_EQ(run.exitCode, r.exitCode);
+    }
 }

@@ -14,6 +14,19 @@ struct CliRun {
 
 using Arguments = std::vector<std::string>;
 
+// One run of the command function and everything it must give.
+struct Row {
+    const char* name;
+    Arguments arguments;
+    std::string input;
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Each row run in this process, its output, standard error and exit code checked.
+void expectRuns(const std::vector<Row>& rows);
+
 // The command function called in this process, with input as its standard input.
 CliRun runInProcess(const Arguments& arguments, const std::string& input = {});
 

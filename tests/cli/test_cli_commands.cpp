@@ -30,26 +30,6 @@ std::string joined(const std::vector<std::u32string>& lines) {
 const char* const kWindowSets[] = {"none",   "A",    "H",    "BC",      "ABDEG",
                                    "ABCDEF", "BDEG", "ACFH", "ABCDEFGH"};
 
-// One run of the command function and everything it must give.
-struct Row {
-    const char* name;
-    Arguments arguments;
-    std::string input;
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-void expectRuns(const std::vector<Row>& rows) {
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        const CliRun run = runInProcess(r.arguments, r.input);
-        EXPECT_EQ(run.out, r.out);
-        EXPECT_EQ(run.err, r.err);
-        EXPECT_EQ(run.exitCode, r.exitCode);
-    }
-}
-
 // Each command's ordinary use: arguments, standard input, exit code, standard output.
 TEST(Cli, Commands) {
     std::vector<Row> rows;

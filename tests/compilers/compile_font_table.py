@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Compiles whole font tables of one dialect with the compiler that dialect is for, warnings as
 errors, reads back the bytes that land in the object file and compares them with the codes the
-tool meant (its own decimal table of the same characters).
+tool meant (its own decimal table of the same characters), for each display: a seven-segment
+table byte by byte, a 14-segment one (and a 16-segment one without its point) as 16-bit and a
+16-segment one as 32-bit little-endian values, as all three compilers store them.
 
 Usage: compile_font_table.py TAMRIK_CLI DIALECT
 """
@@ -14,6 +16,12 @@ import tempfile
 
 # Every character of the built-in font, the ASCII table besides.
 FONT = "0123456789AaBbCcDdEeFf-_ °HhJjLnNoOPpRrSsTtUuYyZz"
+# Characters of the alphanumeric fonts: digits, letters with diagonals, symbols.
+WIDE_FONT = "0123456789AKMNVWXZakmwxz$%&*+-/<>?@"
+# --display words, the characters, and the bytes of one code.
+DISPLAYS = [(["--display", "7"], FONT, 1), (["--display", "14"], WIDE_FONT, 2),
+            (["--display", "16"], WIDE_FONT, 4), (["--display", "16", "--no-dp"], WIDE_FONT, 2)]
+C_TYPES = {1: "uint8_t", 2: "uint16_t", 4: "uint32_t"}
 NAME = "font_table"
 AVR = ["avr-gcc", "-mmcu=atmega328p", "-std=gnu11", "-Wall", "-Wextra", "-Werror", "-c"]
 SDCC = ["sdcc", "-mmcs51", "--Werror", "-c"]
@@ -29,7 +37,7 @@ DIALECTS = {
     "plain-c": ("plain", "#include <stdint.h>\n", ["gcc", "-std=gnu11", "-Wall", "-Wextra", "-Werror",
                                           "-c"], "host"),
     # A const array has internal linkage in C++: the header's declaration gives it external.
-    "plain-c++": ("plain", "#include <stdint.h>\nextern const uint8_t " + NAME + "[];\n",
+    "plain-c++": ("plain", "#include <stdint.h>\nextern const {type} " + NAME + "[];\n",
                   ["g++", "-x", "c++", "-std=c++20", "-Wall", "-Wextra", "-Wpedantic", "-Werror",
                    "-c"], "host"),
 }
@@ -45,7 +53,14 @@ def run(command, **kwargs):
 def meant(cli, arguments):
     """The codes the tool means: its decimal table of the same elements, one per line."""
     text = run([cli, "font", *arguments, "--format", "dec", "--no-glyphs", "--dialect", "plain"])
-    return bytes(int(m) for m in re.findall(r"^\s*(\d+)\s*,?\s*//", text, re.M))
+    return [int(m) for m in re.findall(r"^\s*(\d+)\s*,?\s*//", text, re.M)]
+
+
+def values(data, size):
+    """Little-endian values of size bytes each."""
+    if len(data) % size:
+        sys.exit(f"{len(data)} bytes are no whole number of {size}-byte values")
+    return [int.from_bytes(data[i:i + size], "little") for i in range(0, len(data), size)]
 
 
 def section_of(objdump, obj, symbol):
@@ -61,10 +76,12 @@ def compiled_bytes(kind, work, source, command):
         run(command + [source], cwd=work)
         asm = open(os.path.join(work, "table.asm")).read()
         # The table must be in the 8051's code memory: the CONST area of the CODE space.
-        area = re.search(r"\.area CONST\s+\(CODE\)\n_" + NAME + r":\n((?:\s+\.db .*\n)+)", asm)
+        # Bytes are ".db" lines, wider values ".byte" lines of their bytes, low byte first.
+        area = re.search(r"\.area CONST\s+\(CODE\)\n_" + NAME +
+                         r":\n((?:\s+\.(?:db|byte) .*\n)+)", asm)
         if not area:
             sys.exit("the table is not in .area CONST (CODE)\n" + asm)
-        return bytes(int(v, 16) for v in re.findall(r"\.db #0x([0-9a-f]+)", area.group(1)))
+        return bytes(int(v, 16) for v in re.findall(r"#0x([0-9a-f]+)", area.group(1)))
     obj = os.path.join(work, "table.o")
     run(command + [source, "-o", obj])
     prefix = "avr-" if kind == "avr" else ""
@@ -79,22 +96,23 @@ def compiled_bytes(kind, work, source, command):
 def main():
     cli, test = sys.argv[1], sys.argv[2]
     dialect, prelude, command, kind = DIALECTS[test]
-    for chars in ([FONT], ["--ascii"]):
-        expected = meant(cli, chars)
-        if len(expected) != (len(FONT) if chars == [FONT] else 95):
-            sys.exit(f"the decimal table of {chars} has {len(expected)} values")
-        for code_format in ("bin", "hex"):
-            table = run([cli, "font", *chars, "--dialect", dialect, "--format", code_format,
-                         "--name", NAME])
-            with tempfile.TemporaryDirectory() as work:
-                source = os.path.join(work, "table.c")
-                with open(source, "w", encoding="utf-8") as f:
-                    f.write(prelude + table)
-                got = compiled_bytes(kind, work, source, command)
-            if got != expected:
-                sys.exit(f"{test} {code_format} {chars}: compiled {got.hex()}, "
-                         f"meant {expected.hex()}")
-            print(f"{test} {code_format} {chars[0][:12]}: {len(got)} bytes as meant")
+    for display, font, size in DISPLAYS:
+        for chars in ([*display, font], [*display, "--ascii"]):
+            expected = meant(cli, chars)
+            if len(expected) != (len(font) if chars[-1] == font else 95):
+                sys.exit(f"the decimal table of {chars} has {len(expected)} values")
+            for code_format in ("bin", "hex"):
+                table = run([cli, "font", *chars, "--dialect", dialect, "--format", code_format,
+                             "--name", NAME])
+                with tempfile.TemporaryDirectory() as work:
+                    source = os.path.join(work, "table.c")
+                    with open(source, "w", encoding="utf-8") as f:
+                        f.write(prelude.replace("{type}", C_TYPES[size]) + table)
+                    got = values(compiled_bytes(kind, work, source, command), size)
+                if got != expected:
+                    sys.exit(f"{test} {code_format} {chars}: compiled {got}, meant {expected}")
+                print(f"{test} {' '.join(display)} {code_format} {chars[-1][:12]}: "
+                      f"{len(got)} values of {size * 8} bits as meant")
 
 
 main()

@@ -2,6 +2,7 @@
 // licence notices, where they show what reading a whole file must get right.
 
 #include "segment_names.h"
+#include "table_converter.h"
 #include "table_file.h"
 #include "table_identifier.h"
 #include "table_positions.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -75,6 +77,44 @@ TEST(PublishedTables, AnAsciiTableIsReadWithoutError) {
     EXPECT_NE(std::find(undrawn.begin(), undrawn.end(),
                         U"line 95: 0x58 stands for 'c', which the font draws otherwise"),
               undrawn.end());
+}
+
+// The published 14- and 16-segment ASCII fonts (96 values from 0x20) are read with the
+// sequential wiring they use, and again on another wiring and polarity after a conversion;
+// only the characters that font draws otherwise than ours stay unexplained.
+TEST(PublishedTables, AlphanumericFontsAreReadWithTheirWiring) {
+    struct Row {
+        const char* file;
+        Display display;
+        std::size_t otherwise; // the characters the published font draws otherwise
+    };
+    const Row rows[] = {
+        {"led_segment_ascii_14_hex.h", {DisplayKind::Fourteen, true}, 2},
+        {"led_segment_ascii_16_hex.h", {DisplayKind::Sixteen, true}, 1},
+        {"led_segment_ascii_16_hex_ndp.h", {DisplayKind::Sixteen, false}, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        const Wiring sequential = *parseWiring(U"a0", r.display).value;
+        Wiring reversed = sequential;
+        std::reverse(reversed.onBit.begin(), reversed.onBit.begin() + segmentCount(r.display));
+        const std::u32string text = fixture(r.file);
+        const ConvertedTable converted =
+            convertTable(text, {sequential, reversed, false, true, {}});
+        ASSERT_FALSE(converted.error);
+        for (const auto& [table, reading] : {std::pair{text, Reading{sequential, false}},
+                                             std::pair{converted.text, Reading{reversed, true}}}) {
+            const std::vector<FoundTable> found = findTables(table, codeWidth(r.display));
+            ASSERT_EQ(found.size(), 1u);
+            ASSERT_FALSE(found.front().scan.error);
+            EXPECT_EQ(found.front().scan.values.size(), 96u);
+            const Identification id =
+                identifyTable(table, found.front().scan.values, Font(r.display), std::nullopt,
+                              namedCharacters(table, found.front()));
+            EXPECT_EQ(id.best, std::vector<Reading>{reading});
+            EXPECT_EQ(id.unexplained.size(), r.otherwise);
+        }
+    }
 }
 
 } // namespace

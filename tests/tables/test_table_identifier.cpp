@@ -41,7 +41,7 @@ TEST(IdentifyTable, FindsTheReadingOfADigitTable) {
     std::mt19937 random(14);
     for (int i = 0; i < 50; ++i) {
         Wiring w = wiring(U"a7");
-        std::shuffle(w.onBit.begin(), w.onBit.end(), random);
+        std::shuffle(w.onBit.begin(), w.onBit.begin() + kSegmentCount, random);
         wirings.push_back(w);
     }
     for (const Wiring& w : wirings) {
