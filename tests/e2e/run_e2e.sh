@@ -74,7 +74,8 @@ ok "openbox manages the screen"
 # --- clipboard and input helpers -----------------------------------------------------------
 # The clipboard first gets a marker, so a copy that did not happen is never mistaken for one.
 marker="tamrik-e2e-nothing-copied"
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# An owner that does not answer (a loaded machine) must not hang the walk: the callers poll again.
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 clipboard_changed() { [[ $(clipboard) != "$marker" ]]; }
 
 click() { # window, x, y: a left click at the window's own coordinates
