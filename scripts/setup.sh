@@ -37,6 +37,8 @@ test_packages=(
     lintian appstream desktop-file-utils man-db bash-completion
     # which packages' files building from the run set alone opens
     strace
+    # the browser edition: emscripten (its linker runs node with Debian's acorn)
+    emscripten node-acorn
 )
 
 packages=("${run_packages[@]}")
