@@ -428,6 +428,7 @@ const Tamrik = (() => {
     }
 
     return {
+        get program() { return program; },
         // The mail link goes to the browser, which hands it to the visitor's mail program.
         openExternal: (link) => { window.location.href = link; },
         showError,
