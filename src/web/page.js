@@ -129,11 +129,15 @@ const Tamrik = (() => {
         });
     }
 
-    // Centred on the page, as the desktop programs centre theirs on the desktop.
+    // Centred in the visible part of the page, as the desktop programs centre theirs on the
+    // desktop; a window larger than that keeps its title bar in view.
     function centre(root) {
-        const area = root.offsetParent || desktop;
-        root.style.left = `${Math.max(0, Math.floor((area.clientWidth - root.offsetWidth) / 2))}px`;
-        root.style.top = `${Math.max(0, Math.floor((area.clientHeight - root.offsetHeight) / 2))}px`;
+        const fixed = getComputedStyle(root.offsetParent || desktop).position === "fixed";
+        const view = document.documentElement;
+        const x = Math.floor((view.clientWidth - root.offsetWidth) / 2) + (fixed ? 0 : window.scrollX);
+        const y = Math.floor((view.clientHeight - root.offsetHeight) / 2) + (fixed ? 0 : window.scrollY);
+        root.style.left = `${Math.max(0, x)}px`;
+        root.style.top = `${Math.max(0, y)}px`;
     }
 
     function raise(root) {

@@ -408,6 +408,22 @@ class Site(PageTest):
         foreign = [u for u in urls if not (u.startswith(self.origin + "/") or u.startswith("data:"))]
         self.assertEqual(foreign, [])
 
+    def test_high_density_screens_get_the_larger_digit(self):
+        for scale, picture in ((1, "/pictures/digit/Image1.png"), (2, "/pictures/digit/Image1@2x.png")):
+            with self.subTest(scale=scale):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": 1000, "height": 600, "deviceScaleFactor": scale, "mobile": False})
+                try:
+                    self.open(self.origin + "/index.html")
+                    self.light("B")
+                    self.wait_for(lambda: self.shown(self.control("B")), "B did not light")
+                    sources = [self.driver.execute_script("return arguments[0].currentSrc", self.control(n))
+                               for n in ("Image1", "B")]
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+                self.assertEqual(sources, [self.origin + picture,
+                                           self.origin + picture.replace("Image1", "B")])
+
     def test_the_page_works_from_the_disk(self):
         self.open((SITE / "index.html").as_uri())
         self.light("G")

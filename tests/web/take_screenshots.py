@@ -9,7 +9,6 @@ Usage: take_screenshots.py SITE_DIR OUTPUT_DIR
 import sys
 from pathlib import Path
 
-from selenium.webdriver.common.by import By
 
 sys.argv, args = sys.argv[:1], sys.argv[1:]
 if len(args) != 2:
@@ -35,10 +34,10 @@ class Screenshots(page_walk.PageTest):
         main.screenshot(str(out / "web-element-picker.png"))
         self.control("Button1", window=picker).click()
 
-        self.driver.set_window_size(760, 600)
+        self.driver.set_window_size(780, 640)
         self.open(self.origin + "/index.html")
         self.control("Image2").click()
-        self.driver.find_element(By.ID, "desktop").screenshot(str(out / "web-about-window.png"))
+        self.driver.save_screenshot(str(out / "web-about-window.png"))
 
 
 if __name__ == "__main__":
