@@ -9,6 +9,11 @@ const Tamrik = (() => {
     const highDensity = /^digit\//;
     const programName = "tamrik";
 
+    // The windows' faces are asked for at once: the browser would fetch them only when the
+    // first window, which waits for the program, lays out its text.
+    for (const face of ['11px "Tahoma"', '17px "Times New Roman"', 'bold 17px "Times New Roman"'])
+        document.fonts.load(face).catch(() => {});
+
     let program = null;
     let styles = [];
     let topLayer = 10;
@@ -228,7 +233,10 @@ const Tamrik = (() => {
             el.textContent = spec.text;
             break;
         case "Picture":
-            setPicture(el, pictureFile(windowClass, spec));
+            if (spec.visible)
+                setPicture(el, pictureFile(windowClass, spec));
+            else // fetched once the window is drawn: not in the way of what shows first
+                requestAnimationFrame(() => requestAnimationFrame(() => setPicture(el, pictureFile(windowClass, spec))));
             break;
         }
         el.tabIndex = -1; // the window's own tab order moves the focus (keyboard())
@@ -246,9 +254,6 @@ const Tamrik = (() => {
         frame.root.dataset.window = className;
         frame.client.style.width = `${layout.width}px`;
         frame.client.style.height = `${layout.height}px`;
-        const own = styleOf(className, className);
-        if (own)
-            applyStyle(frame.client, own);
         const controls = new Map();
         layout.controls.forEach((spec, i) => {
             const el = makeControl(className, spec);
@@ -256,15 +261,22 @@ const Tamrik = (() => {
             (spec.parent ? controls.get(spec.parent) : frame.client).append(el);
             controls.set(spec.name, el);
         });
-        for (const style of styles) {
-            if (style.window === className && style.control !== className)
-                applyStyle(controls.get(style.control), style);
-        }
         const tabOrder = layout.tabOrder.map((name) => controls.get(name));
         tabOrder.forEach((el) => { el.tabIndex = 0; });
         keyboard(frame.root, tabOrder);
         desktop.append(frame.root);
-        return { ...frame, controls, tabOrder };
+        const w = { ...frame, className, controls, tabOrder };
+        if (styles.length > 0)
+            applyStyles(w);
+        return w;
+    }
+
+    // The style table's fonts, colours, hints and flags on a window and its controls.
+    function applyStyles(w) {
+        for (const style of styles) {
+            if (style.window === w.className)
+                applyStyle(style.control === w.className ? w.client : w.controls.get(style.control), style);
+        }
     }
 
     function reachable(el) {
@@ -415,21 +427,23 @@ const Tamrik = (() => {
         return { window: w, view };
     }
 
-    function start(module) {
-        styles = module.styleTable();
-        const main = openMain();
-        program = new module.Program(main.view);
-        main.window.controls.get("Edit1").focus();
-        document.body.dataset.ready = "true";
+    // The main window is built once the program is there: its styles come from it. (Building it
+    // unseen while the program compiles measured no faster: both then share the one thread.)
+    function start() {
+        if (typeof TamrikModule !== "function" || typeof tamrikLayouts !== "object") {
+            showError("tamrik.js or layouts.js could not be loaded");
+            return;
+        }
+        TamrikModule({ onAbort: (what) => showError(messageOf(what)) }).then((module) => guarded(() => {
+            styles = module.styleTable();
+            const main = openMain();
+            program = new module.Program(main.view);
+            main.window.controls.get("Edit1").focus();
+            document.body.dataset.ready = "true";
+        }), (failure) => showError(messageOf(failure)));
     }
 
-    if (typeof TamrikModule !== "function" || typeof tamrikLayouts !== "object") {
-        showError("tamrik.js or layouts.js could not be loaded");
-    } else {
-        TamrikModule({ onAbort: (what) => showError(messageOf(what)) }).then(
-            (module) => guarded(() => start(module)),
-            (failure) => showError(messageOf(failure)));
-    }
+    start();
 
     return {
         get program() { return program; },
