@@ -261,7 +261,11 @@ const Tamrik = (() => {
             (spec.parent ? controls.get(spec.parent) : frame.client).append(el);
             controls.set(spec.name, el);
         });
-        const tabOrder = layout.tabOrder.map((name) => controls.get(name));
+        // A layout that lists no tab order takes its controls' own order, as the .ui does.
+        const tabOrder = layout.tabOrder.length > 0
+            ? layout.tabOrder.map((name) => controls.get(name))
+            : layout.controls.filter((spec) => ["Edit", "Memo", "Button"].includes(spec.kind))
+                .map((spec) => controls.get(spec.name));
         tabOrder.forEach((el) => { el.tabIndex = 0; });
         keyboard(frame.root, tabOrder);
         desktop.append(frame.root);

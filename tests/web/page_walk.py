@@ -203,6 +203,20 @@ class ElementPicker(PageTest):
         self.assertEqual(self.lines("Memo3"), [
             "flash char buf[ ] = {", "0b00000000       // 0", "};"])
 
+    def test_enter_on_cancel_closes_the_picker_and_ends_the_array(self):
+        picker = self.open_picker()
+        self.click_at(self.control("Image1", window=picker), 40, 18)
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()  # round its one control
+        self.assertEqual(self.driver.execute_script("return document.activeElement"),
+                         self.control("Button1", window=picker))
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertFalse(self.shown(picker))
+        self.control("Button2").click()  # a new picker, a new array below the first
+        self.click_at(self.control("Image2", window=self.windows("TForm1")[-1]), 40, 18)
+        self.assertEqual(self.lines("Memo3"), [
+            "flash char buf[ ] = {", "0b00000000       // 0", "};",
+            "flash char buf[ ] = {", "0b11111111       // 0", "};"])
+
     def test_the_picker_follows_the_main_window(self):
         picker = self.open_picker()
         main = self.windows("TForm3")[0]
