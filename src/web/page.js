@@ -26,7 +26,13 @@ const Tamrik = (() => {
         return failure === undefined || failure === null ? "" : String(failure);
     }
 
+    // A failure that repeats while its box is open (a timer's, every tick) adds no further box.
+    const openErrors = new Set();
+
     function showError(message) {
+        if (openErrors.has(message))
+            return;
+        openErrors.add(message);
         const shade = document.createElement("div");
         shade.className = "modal-shade";
         const box = makeFrame(programName, { closeBox: true });
@@ -47,6 +53,7 @@ const Tamrik = (() => {
         shade.style.zIndex = String(++topLayer + 1000);
         const previous = document.activeElement;
         const close = () => {
+            openErrors.delete(message);
             shade.remove();
             if (previous && previous.isConnected)
                 previous.focus();
@@ -324,8 +331,10 @@ const Tamrik = (() => {
         return { x: Math.floor(e.clientX - box.left), y: Math.floor(e.clientY - box.top) };
     }
 
+    // From the window's own place, which the page always sets in pixels: the pickers ask for it
+    // every millisecond, and offsetLeft would lay the page out again after every change.
     function originOf(root) {
-        return { x: root.offsetLeft, y: root.offsetTop };
+        return { x: parseInt(root.style.left, 10) || 0, y: parseInt(root.style.top, 10) || 0 };
     }
 
     function textOf(el) {

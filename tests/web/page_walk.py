@@ -329,6 +329,17 @@ class Failures(PageTest):
         self.light("A")
         self.wait_for(lambda: self.value("Edit2") == "0b10000000", "the page stopped")
 
+    def test_a_failure_at_every_tick_shows_one_box(self):
+        self.driver.execute_script(
+            "const id = setInterval(() => Tamrik.program.mainEvent('NoSuchHandler', 0, 0), 1);"
+            "setTimeout(() => clearInterval(id), 200);")
+        time.sleep(0.4)
+        self.assertEqual(len(self.error_boxes()), 1)
+        self.error_boxes()[0].find_element(By.CSS_SELECTOR, "button:not(.close)").click()
+        self.assertEqual(self.error_boxes(), [])
+        self.light("A")
+        self.wait_for(lambda: self.value("Edit2") == "0b10000000", "the page stopped")
+
 
 class BadInput(PageTest):
     def insert(self, el, text):
