@@ -16,6 +16,8 @@ if [[ ${1:-} != --on-display ]]; then
     cmake --build --preset bench -j2
     cmake --preset windows >/dev/null
     cmake --build --preset windows
+    cmake --preset web >/dev/null
+    cmake --build --preset web --target tamrik_site
     table=$(mktemp)
     trap 'rm -f "$table"' EXIT
     scripts/with-xvfb.sh "$0" --on-display "$table"
@@ -173,6 +175,27 @@ row "Windows program under Wine: \`Button1Click\` on 100,000 digits until painte
     "$(awk '/visible part/ { print $(NF - 1) }' <<<"$long_press") ms" \
     "$(awk '/whole line/ { print $(NF - 1) }' <<<"$long_press") ms, the labels given the whole line" \
     "–" "–"
+
+# --- the browser edition in headless Chromium --------------------------------------------------
+echo "== the browser edition in headless Chromium: start-up (10 rounds), transfer size, array inverter" >&2
+web=$(/usr/bin/python3 bench/web/bench_page.py build-web/site 10)
+echo "$web" >&2
+webfig() { # line key, field name -> the value after the field name
+    awk -v line="$1" -v key="$2" '$1 == line { for (i = 2; i < NF; i++) if ($i == key) print $(i + 1) }' <<<"$web"
+}
+kb() { awk -v b="$1" 'BEGIN { printf "%.0f", b / 1024 }'; }
+row "Browser: navigation to the main window painted with its fonts, program ready (median of 10 rounds)" \
+    "$(webfig startup page_ms) ms" "$(webfig startup two_labels_ms) ms, a page with the same two labels and fonts" \
+    "$(webfig startup ratio)" "≤ 1.3"
+row "Browser: the whole site gzip'd (fonts and pictures included)" \
+    "$(kb "$(webfig transfer site_gzip_bytes)") KB" \
+    "$(kb "$(webfig transfer script_gzip_bytes)") KB, the script with the WebAssembly ($(kb "$(webfig transfer wasm_bytes)") KB raw) inside" \
+    "$(webfig transfer share)" "none set"
+desktop_memo2=$(field bench_memo2_click '$1 == "Memo2Click" { print $2 }')
+row "Browser: \`Memo2Click\` on 100,000 pasted lines until painted (median of 3)" \
+    "$(webfig memo2 painted_ms) ms (the handler alone $(webfig memo2 handler_ms) ms)" \
+    "${desktop_memo2:-–} ms, the Qt program's \`Memo2Click\`" \
+    "$(ratio "$(webfig memo2 painted_ms)" "$desktop_memo2")" "none set"
 
 # --- figures of the bench_* programs ---------------------------------------------------------
 row "Idle CPU, 20 hidden pickers in-process against a 1 ms timer (\`bench_idle_cpu\`)" "–" \

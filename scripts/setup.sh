@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what building and running the program need ("run", the
-# default), that and what building its Debian packages needs ("package"), or all of that and
-# everything the tests and benchmarks need too ("test"). Safe to run again: when everything is
-# there already it asks no package server at all. --list prints the set's packages instead.
+# default), that and what building its Debian packages needs ("package"), what building the
+# browser edition's site needs ("web"), or all of that and everything the tests and benchmarks
+# need too ("test"). Safe to run again: when everything is there already it asks no package
+# server at all. --list prints the set's packages instead.
 #
-#   scripts/setup.sh [run|package|test] [--list]
+#   scripts/setup.sh [run|package|web|test] [--list]
 set -euo pipefail
 
 run_packages=(
@@ -16,6 +17,11 @@ run_packages=(
     fonts-liberation fonts-wine
     # a virtual display for machines without one; xvfb-run needs xauth
     xvfb xauth
+)
+# The browser edition: emscripten (its linker runs node with Debian's acorn), GoogleTest's
+# sources for the suites it builds, Python for the layout generator and the fonts the site ships.
+web_packages=(
+    cmake ninja-build python3 emscripten node-acorn googletest fonts-liberation fonts-wine
 )
 package_packages=(
     build-essential dpkg-dev debhelper fakeroot
@@ -37,15 +43,18 @@ test_packages=(
     lintian appstream desktop-file-utils man-db bash-completion
     # which packages' files building from the run set alone opens
     strace
+    # the browser edition's walk and benchmarks in headless Chromium through WebDriver
+    chromium chromium-driver python3-selenium
 )
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
 run) ;;
 package) packages+=("${package_packages[@]}") ;;
-test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+web) packages=("${web_packages[@]}") ;;
+test) packages+=("${package_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh [run|package|test] [--list]" >&2
+    echo "usage: scripts/setup.sh [run|package|web|test] [--list]" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # the suite (core, windows, the end-to-end walk on its own Xvfb), then the same suite built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzz target,
+# with AddressSanitizer and UndefinedBehaviorSanitizer, then the core, behaviour and table
+# suites built with emscripten and run under node and the browser edition's page walked in
+# headless Chromium, then a short run of every fuzz target,
 # then the Debian packages built, checked, installed and removed, then scripts/run.sh from a
 # clean copy. Any sanitizer report fails the run.
 set -euo pipefail
@@ -17,6 +19,11 @@ echo "== the whole suite again, built with AddressSanitizer and UndefinedBehavio
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 scripts/with-xvfb.sh ctest --preset asan
+
+echo "== the toolkit-free suites in WebAssembly under node, and the page in headless Chromium"
+cmake --preset web >/dev/null
+cmake --build --preset web
+ctest --preset web
 
 echo "== every fuzz target on its seed corpus, briefly"
 scripts/fuzz.sh --short
