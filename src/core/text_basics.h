@@ -8,6 +8,20 @@ namespace tamrik {
 // Decimal digits of a number, with "-" before a negative one and no leading zeros.
 std::u32string decimalText(long long value);
 
+// Letter case of the ASCII letters only: segment names, presets and keywords are ASCII, and any
+// other character stays as it is.
+constexpr char32_t asciiUpper(char32_t c) {
+    return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
+}
+constexpr bool equalsIgnoringAsciiCase(std::u32string_view a, std::u32string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiUpper(a[i]) != asciiUpper(b[i]))
+            return false;
+    return true;
+}
+
 // The characters a Qt text box and a Windows EDIT both turn into a new line: "\n", "\r" (alone
 // or before "\n"), U+2028 and U+2029. Every reader of lines splits at exactly these.
 constexpr bool isLineBreak(char32_t c) {

@@ -4,6 +4,7 @@
 #include "message_text.h"
 #include "reference_font.h"
 #include "segment_places.h"
+#include "text_basics.h"
 
 #include <array>
 
@@ -19,19 +20,6 @@ constexpr std::array<std::u32string_view, 15> kNames14 = {
 constexpr std::array<std::u32string_view, 17> kNames16 = {U"A1", U"A2", U"B", U"C",  U"D2", U"D1",
                                                           U"E",  U"F",  U"H", U"J",  U"K",  U"G2",
                                                           U"N",  U"M",  U"L", U"G1", U"DP"};
-
-char32_t upper(char32_t c) {
-    return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
-}
-
-bool sameName(std::u32string_view a, std::u32string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i]))
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -84,7 +72,7 @@ std::vector<std::u32string_view> segmentNames(Display display) {
 std::optional<int> segmentOfName(Display display, std::u32string_view name) {
     const std::vector<std::u32string_view> names = segmentNames(display);
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (sameName(names[i], name))
+        if (equalsIgnoringAsciiCase(names[i], name))
             return static_cast<int>(i);
     return std::nullopt;
 }

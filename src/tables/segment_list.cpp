@@ -1,14 +1,11 @@
 #include "segment_list.h"
 
 #include "message_text.h"
+#include "text_basics.h"
 
 namespace tamrik {
 
 namespace {
-
-char32_t upper(char32_t c) {
-    return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
-}
 
 bool isSeparator(char32_t c) {
     return c == U' ' || c == U',';
@@ -19,7 +16,7 @@ std::size_t nameAt(std::u32string_view text, std::u32string_view name) {
     if (text.size() < name.size())
         return 0;
     for (std::size_t i = 0; i < name.size(); ++i)
-        if (upper(text[i]) != upper(name[i]))
+        if (asciiUpper(text[i]) != asciiUpper(name[i]))
             return 0;
     return name.size();
 }

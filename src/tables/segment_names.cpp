@@ -1,5 +1,7 @@
 #include "segment_names.h"
 
+#include "text_basics.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -10,8 +12,7 @@ namespace {
 std::optional<Segment> segmentNamed(std::u32string_view rest) {
     std::u32string upper(rest);
     for (char32_t& c : upper)
-        if (c >= U'a' && c <= U'z')
-            c = c - U'a' + U'A';
+        c = asciiUpper(c);
     if (upper == U"DP" || upper == U"DOT")
         return Segment::H;
     if (upper.size() == 1 && upper[0] >= U'A' && upper[0] <= U'H')

@@ -51,19 +51,6 @@ std::vector<Preset> presets(Display display) {
     return list;
 }
 
-char32_t lower(char32_t c) {
-    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
-}
-
-bool equalsIgnoringCase(std::u32string_view a, std::u32string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
 std::u32string presetList(Display display) {
     std::u32string list;
     for (std::u32string_view name : wiringPresets(display))
@@ -158,7 +145,7 @@ std::u32string presetNames(const Wiring& wiring) {
 
 Parsed<Wiring> parseWiring(std::u32string_view text, Display display) {
     for (const Preset& p : presets(display))
-        if (equalsIgnoringCase(text, p.name))
+        if (equalsIgnoringAsciiCase(text, p.name))
             return Parsed<Wiring>::ok(p.wiring);
     return display.kind == DisplayKind::Seven ? parseSevenLetters(text) : parseNames(text, display);
 }
