@@ -21,7 +21,8 @@ set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # Header-only CLI11 (tamrik-cli) from Debian's package, without the rest of /usr/include.
-set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/cli11 CACHE PATH "CLI11 for the cross builds")
+# Forced: a build folder configured before keeps no stale path to it.
+set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/cli11 CACHE PATH "CLI11 for the cross builds" FORCE)
 
 # Tests and other build-time runs of a Windows program go through Wine (Debian's wine64).
 find_program(TAMRIK_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
