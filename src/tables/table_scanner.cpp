@@ -67,6 +67,13 @@ Reading bad(std::u32string reason) {
     return {Reading::Bad, {}, std::move(reason)};
 }
 
+// How many digits a prefixed value may have: a byte's in words, a wider code's as a number.
+std::u32string digitCount(const CodeWidth& width, std::size_t most, std::u32string_view byteWords) {
+    if (width.binaryDigits == 8)
+        return std::u32string(byteWords);
+    return U"one to " + decimalText(static_cast<long long>(most));
+}
+
 Reading readPrefixed(std::u32string_view word, Notation notation, int base, std::size_t maxDigits,
                      std::u32string malformed, const CodeWidth& width) {
     const std::u32string_view digits = word.substr(2);
@@ -107,20 +114,17 @@ Reading readWord(std::u32string_view word, const CodeWidth& width) {
         r.value.notation = Notation::Arduino;
         return r;
     }
-    const bool byte = width.binaryDigits == 8;
     if (word.size() >= 2 && word[0] == U'0' && (word[1] == U'b' || word[1] == U'B'))
         return readPrefixed(word, Notation::Binary, 2, width.binaryDigits,
-                            byte ? U"is not \"0b\" and one to eight binary digits"
-                                 : U"is not \"0b\" and one to " +
-                                       decimalText(static_cast<long long>(width.binaryDigits)) +
-                                       U" binary digits",
+                            U"is not \"0b\" and " +
+                                digitCount(width, width.binaryDigits, U"one to eight") +
+                                U" binary digits",
                             width);
     if (word.size() >= 2 && word[0] == U'0' && (word[1] == U'x' || word[1] == U'X'))
         return readPrefixed(word, Notation::Hex, 16, width.hexDigits,
-                            byte ? U"is not \"0x\" and one or two hexadecimal digits"
-                                 : U"is not \"0x\" and one to " +
-                                       decimalText(static_cast<long long>(width.hexDigits)) +
-                                       U" hexadecimal digits",
+                            U"is not \"0x\" and " +
+                                digitCount(width, width.hexDigits, U"one or two") +
+                                U" hexadecimal digits",
                             width);
     if (!all(word, isDigit))
         return bad(U"is not a number in binary, hexadecimal or decimal");
