@@ -3,7 +3,7 @@
 #include "control_styles.h"
 #include "desktop_centre.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,6 +73,12 @@ void apply(QWidget* widget, const tamrik::ControlStyle& style) {
 void applyWindowStyle(QWidget* window, std::string_view windowClass) {
     if (const tamrik::ControlStyle* style = tamrik::controlStyle(windowClass, windowClass))
         apply(window, *style);
+}
+
+void applyApplicationFont() {
+    if (const tamrik::ControlStyle* style = tamrik::controlStyle("TForm3", "TForm3");
+        style && style->font)
+        QApplication::setFont(fontOf(*style->font));
 }
 
 void applyControlStyles(QWidget* window, std::string_view windowClass) {

@@ -1,5 +1,6 @@
 #include "tamrik_application.h"
 
+#include "appearance.h"
 #include "program_icon.h"
 
 #include "Unit3.h"
@@ -29,6 +30,7 @@ void registerWindowFonts() {
 TamrikApplication::TamrikApplication(int& argc, char** argv) : QApplication(argc, argv) {
     loadResources();
     registerWindowFonts();
+    applyApplicationFont();
     // Setting the icon decodes every size of it for the window system; the first window is
     // shown without waiting for that.
     QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });

@@ -123,6 +123,9 @@ private slots:
     void fontsResolveToMetricTwins() {
         QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("Tahoma"));
         QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
+        // Tooltips, message boxes and a line edit's first layout use the application's font.
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 11);
         const QFontInfo times(control("Edit2")->font());
         QCOMPARE(times.family(), QStringLiteral("Liberation Serif"));
         QCOMPARE(times.pixelSize(), 19);
