@@ -8,6 +8,7 @@ proves tamrik_font_table's build step on it:
   table of the same options; each lies in flash;
 - a build with nothing changed runs nothing, and writes no header;
 - a newer tamrik-cli writes the headers again;
+- (arm) a table's text that begins with - and holds a semicolon reaches tamrik-cli whole;
 - another wiring rewrites that table's header only, and its bytes follow;
 - a bad wiring fails the build with tamrik-cli's own message and leaves no header behind, so
   the next build fails too; the good wiring again builds the first firmware.
@@ -83,7 +84,7 @@ def symbol_values(elf, prefix, flash, name, width):
 
 
 def decimal_codes(cli, options):
-    text = run([cli, "font", *options, "--format", "dec", "--no-glyphs", "--dialect", "plain"])
+    text = run([cli, "font", "--format", "dec", "--no-glyphs", "--dialect", "plain", *options])
     return [int(m) for m in re.findall(r"^\s*(\d+)\s*,?\s*//", text, re.M)]
 
 
@@ -101,6 +102,7 @@ def main():
     ascii_codes = decimal_codes(cli, ["--ascii", *letters_options])
     if len(ascii_codes) != 95:
         sys.exit(f"tamrik-cli's ASCII table has {len(ascii_codes)} values")
+    marks_codes = decimal_codes(cli, ["--display", "14", "--", "-1;2"])
 
     def configure(wiring):
         run([cmake, "-G", "Ninja", "-S", os.path.join(HERE, project), "-B", build,
@@ -118,6 +120,10 @@ def main():
         for copy in symbol_values(elf, prefix, flash, "letters", 2):
             if copy != ascii_codes:
                 sys.exit(f"letters: {copy}, meant {ascii_codes}")
+        if project == "arm":
+            for copy in symbol_values(elf, prefix, flash, "marks", 2):
+                if copy != marks_codes:
+                    sys.exit(f"marks: {copy}, meant {marks_codes}")
         print(f"{project} {wiring}: digits and 95 14-segment codes read back from {elf_name}")
 
     def stamps():
@@ -139,8 +145,8 @@ def main():
     newer = max(stamps().values()) + 1000000  # a millisecond after the headers were written
     os.utime(cli, ns=(newer, newer))
     output = build_firmware()
-    if output.count("tamrik-cli: writing") != 2:
-        sys.exit(f"a newer tamrik-cli did not write both headers again:\n{output}")
+    if output.count("tamrik-cli: writing") != (3 if project == "arm" else 2):
+        sys.exit(f"a newer tamrik-cli did not write every header again:\n{output}")
     print(f"{project}: a newer tamrik-cli writes the headers again")
 
     before, old_digits = stamps(), open(headers["digits"]).read()

@@ -3,6 +3,7 @@
 
 #include "digits.h"
 #include "letters.h"
+#include "status_marks.h"
 
 // A GPIO port's input and output registers.
 #define PORT_IN (*(volatile uint32_t*)0x40010808)
@@ -16,5 +17,6 @@ int main(void) {
         PORT_OUT = digits[key % DIGITS_COUNT];
         PORT_OUT = letters[(uint8_t)text[key % 6] - 0x20] | (uint32_t)letters[key % LETTERS_COUNT]
                                                                 << 16;
+        PORT_OUT = marks[key % MARKS_COUNT];
     }
 }
