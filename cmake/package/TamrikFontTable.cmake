@@ -13,8 +13,6 @@
 # The header is written again when the options or tamrik-cli change, and only then: the options
 # go to a file that is rewritten only when they change, which the step depends on (every
 # generator sees a changed file; not every one sees a changed command line).
-set(_TAMRIK_WRITE_HEADER "${CMAKE_CURRENT_LIST_DIR}/TamrikWriteHeader.cmake")
-
 # Appends one argument of tamrik-cli to the options file's text: a bracket argument holding it
 # exactly, whatever it holds, its semicolons escaped so that the list keeps it one argument.
 function(_tamrik_argument _tamrik_text argument)
@@ -79,11 +77,12 @@ function(tamrik_font_table target)
         file(WRITE "${options_file}" "${content}")
     endif()
 
+    set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/TamrikWriteHeader.cmake")
     file(RELATIVE_PATH shown "${CMAKE_BINARY_DIR}" "${output}")
     add_custom_command(OUTPUT "${output}"
         COMMAND "${CMAKE_COMMAND}" "-DTAMRIK_OPTIONS=${options_file}" "-DTAMRIK_OUTPUT=${output}"
-                -P "${_TAMRIK_WRITE_HEADER}"
-        DEPENDS "${options_file}" "${TAMRIK_CLI}" "${_TAMRIK_WRITE_HEADER}"
+                -P "${script}"
+        DEPENDS "${options_file}" "${TAMRIK_CLI}" "${script}"
         COMMENT "tamrik-cli: writing ${shown}"
         VERBATIM)
     add_library(${target} INTERFACE "${output}")
