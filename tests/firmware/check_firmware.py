@@ -13,7 +13,11 @@ proves tamrik_font_table's build step on it:
 - a bad wiring fails the build with tamrik-cli's own message and leaves no header behind, so
   the next build fails too; the good wiring again builds the first firmware.
 
-Usage: check_firmware.py CMAKE TAMRIK_BUILD_FOLDER avr|arm WORK_FOLDER
+With a generator after the work folder ("Unix Makefiles") the same firmware is built with it
+instead of Ninja: Make sees a changed option only through the options file, not through the
+command line as Ninja does.
+
+Usage: check_firmware.py CMAKE TAMRIK_BUILD_FOLDER avr|arm WORK_FOLDER [GENERATOR]
 """
 
 import os
@@ -91,6 +95,8 @@ def decimal_codes(cli, options):
 def main():
     sys.stdout.reconfigure(line_buffering=True)
     cmake, tamrik_build, project, work = sys.argv[1:5]
+    generator = sys.argv[5] if len(sys.argv) > 5 else "Ninja"
+    tool = shutil.which("ninja" if generator == "Ninja" else "make")
     elf_name, prefix, flash, letters_h, letters_options = FIRMWARE[project]
     shutil.rmtree(work, ignore_errors=True)
     stage, build = os.path.join(work, "stage"), os.path.join(work, "build")
@@ -99,15 +105,17 @@ def main():
     elf = os.path.join(build, elf_name)
     headers = {"digits": os.path.join(build, "digits.h"),
                "letters": os.path.join(build, letters_h)}
+    if project == "arm":
+        headers["marks"] = os.path.join(build, "status_marks.h")
     ascii_codes = decimal_codes(cli, ["--ascii", *letters_options])
     if len(ascii_codes) != 95:
         sys.exit(f"tamrik-cli's ASCII table has {len(ascii_codes)} values")
     marks_codes = decimal_codes(cli, ["--display", "14", "--", "-1;2"])
 
     def configure(wiring):
-        run([cmake, "-G", "Ninja", "-S", os.path.join(HERE, project), "-B", build,
+        run([cmake, "-G", generator, "-S", os.path.join(HERE, project), "-B", build,
              "--toolchain", os.path.join(HERE, project, "toolchain.cmake"),
-             f"-DCMAKE_MAKE_PROGRAM={shutil.which('ninja')}", f"-DCMAKE_PREFIX_PATH={stage}",
+             f"-DCMAKE_MAKE_PROGRAM={tool}", f"-DCMAKE_PREFIX_PATH={stage}",
              f"-DDIGITS_WIRING={wiring}"])
 
     def build_firmware(expect_failure=False):
@@ -138,14 +146,15 @@ def main():
 
     before = stamps()
     output = build_firmware()
-    if "no work to do" not in output or stamps() != before:
+    nothing = "no work to do" in output if generator == "Ninja" else "writing" not in output
+    if not nothing or stamps() != before:
         sys.exit(f"an unchanged build did work:\n{output}")
     print(f"{project}: an unchanged build runs nothing")
 
     newer = max(stamps().values()) + 1000000  # a millisecond after the headers were written
     os.utime(cli, ns=(newer, newer))
     output = build_firmware()
-    if output.count("tamrik-cli: writing") != (3 if project == "arm" else 2):
+    if output.count("tamrik-cli: writing") != len(headers):
         sys.exit(f"a newer tamrik-cli did not write every header again:\n{output}")
     print(f"{project}: a newer tamrik-cli writes the headers again")
 
@@ -153,7 +162,8 @@ def main():
     configure("max7219")
     build_firmware()
     after = stamps()
-    if after["letters"] != before["letters"] or open(headers["digits"]).read() == old_digits:
+    del after["digits"], before["digits"]
+    if after != before or open(headers["digits"]).read() == old_digits:
         sys.exit("another wiring did not rewrite the digits' header alone")
     check_tables("max7219")
 
