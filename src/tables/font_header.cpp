@@ -14,9 +14,9 @@ std::u32string capitals(std::u32string_view name) {
     return text;
 }
 
-// The array's declaration as data private to each file that includes it. Keil's and
-// CodeVisionAVR's code/flash keywords place it in code memory already; const keeps every
-// dialect's element type read-only, as its plain array line says.
+// The array's declaration as data private to each file that includes it. Most dialects' lines
+// are const already and CodeVisionAVR's flash is read-only by itself; Keil's code line is
+// neither, so it gets const too, and a write to the table is a compile error there as well.
 std::u32string staticLine(const std::u32string& line, Dialect dialect) {
     if (dialect == Dialect::Keil)
         return U"static const " + line;
