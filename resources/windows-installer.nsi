@@ -1,6 +1,8 @@
-; The Windows installer: tamrik.exe into Program Files, a Start-menu shortcut with the
-; program's icon, and an entry in the list of installed programs with its uninstaller.
-; makensis -DVERSION=1.0 -DPROGRAM=path\to\tamrik.exe -DOUTFILE=tamrik-1.0-setup.exe
+; The Windows installer: tamrik.exe and tamrik-cli.exe into Program Files with the CMake package
+; in cmake\ beside them, a Start-menu shortcut with the program's icon, and an entry in the list
+; of installed programs with its uninstaller.
+; makensis -DVERSION=1.0 -DPROGRAM=path\to\tamrik.exe -DCLI=path\to\tamrik-cli.exe
+;          -DPACKAGE=path\to\cmake-package-folder -DOUTFILE=tamrik-1.0-setup.exe
 Unicode true
 !include "x64.nsh"
 
@@ -9,6 +11,12 @@ Unicode true
 !endif
 !ifndef PROGRAM
   !error "PROGRAM is not defined"
+!endif
+!ifndef CLI
+  !error "CLI is not defined"
+!endif
+!ifndef PACKAGE
+  !error "PACKAGE is not defined"
 !endif
 !ifndef OUTFILE
   !define OUTFILE "tamrik-${VERSION}-setup.exe"
@@ -46,6 +54,13 @@ Section "Tamrik"
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File "${PROGRAM}"
+  File "${CLI}"
+  SetOutPath "$INSTDIR\cmake"
+  File "${PACKAGE}\TamrikConfig.cmake"
+  File "${PACKAGE}\TamrikConfigVersion.cmake"
+  File "${PACKAGE}\TamrikFontTable.cmake"
+  File "${PACKAGE}\TamrikWriteHeader.cmake"
+  SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Тамрик.lnk" "$INSTDIR\tamrik.exe" "" "$INSTDIR\tamrik.exe" 0
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Тамрик"
@@ -63,6 +78,12 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\Тамрик.lnk"
   Delete "$INSTDIR\tamrik.exe"
+  Delete "$INSTDIR\tamrik-cli.exe"
+  Delete "$INSTDIR\cmake\TamrikConfig.cmake"
+  Delete "$INSTDIR\cmake\TamrikConfigVersion.cmake"
+  Delete "$INSTDIR\cmake\TamrikFontTable.cmake"
+  Delete "$INSTDIR\cmake\TamrikWriteHeader.cmake"
+  RMDir "$INSTDIR\cmake"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -32,6 +32,8 @@ test_packages=(
     x11-xkb-utils x11-utils xdotool xclip openbox
     # tamrik-cli's tables compiled by the compilers of their dialects
     python3 gcc-avr binutils-avr avr-libc sdcc
+    # the firmware builds that take their tables from the CMake package (AVR and Cortex-M)
+    gcc-arm-none-eabi libnewlib-arm-none-eabi make
     # screenshots of the Windows program's walk under Wine (xwd)
     x11-apps
     # the Windows program: MinGW-w64 cross compilers, djpeg for its pictures (netpbm checks

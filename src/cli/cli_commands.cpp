@@ -6,6 +6,7 @@
 #include "file_converter.h"
 #include "font.h"
 #include "font_array.h"
+#include "font_header.h"
 #include "font_text.h"
 #include "help_text.h"
 #include "input_text.h"
@@ -131,6 +132,10 @@ const OptionSpec kGlyph{"--glyph", "C=SEGMENTS",
                         "Draw character C with these segments (letters A-H; the names of 14 and "
                         "16 segments), or add it to the font. Repeatable.",
                         "", true};
+const OptionSpec kHeader{"--header", nullptr,
+                         "A whole header file: an include guard, the includes the dialect needs, "
+                         "NAME_COUNT (the element count, NAME in capitals) and the array as "
+                         "static const data, for several files to include."};
 const OptionSpec kPositions{"--positions", "LIST",
                             "Element k is the character at text position LIST[k]: a "
                             "comma-separated order of 0 to n-1 (dots merged)."};
@@ -138,9 +143,10 @@ const OptionSpec kPositions{"--positions", "LIST",
 // Every option any command takes. A first pass knows them all, so that an option's value is
 // never mistaken for the command; the command's own pass then rejects the ones it does not take.
 const std::vector<const OptionSpec*> kEveryOption = {
-    &kHelp,     &kVersion, &kWiring, &kAnode,     &kFormat,    &kAll,       &kDialect, &kName,
-    &kNoGlyphs, &kFrom,    &kTo,     &kFromAnode, &kToAnode,   &kToCathode, &kTable,   &kUndrawn,
-    &kFlip,     &kMirror,  &kAscii,  &kGlyph,     &kPositions, &kDisplay,   &kNoDp,    &kLegend};
+    &kHelp,    &kVersion,  &kWiring, &kAnode,  &kFormat,    &kAll,     &kDialect,
+    &kName,    &kNoGlyphs, &kFrom,   &kTo,     &kFromAnode, &kToAnode, &kToCathode,
+    &kTable,   &kUndrawn,  &kFlip,   &kMirror, &kAscii,     &kGlyph,   &kPositions,
+    &kDisplay, &kNoDp,     &kLegend, &kHeader};
 
 // What one pass of the parser found: the options given and the arguments, in order.
 struct CommandLine {
@@ -443,6 +449,8 @@ Result runFont(const CommandLine& p, const std::vector<std::u32string>& args, st
     if (ascii)
         array.insert(array.begin(),
                      U"// ASCII 0x20-0x7E, one element per code: " + options.name + U"[c - 0x20]");
+    if (p.isSet(kHeader))
+        array = fontHeaderLines(array, options, elements.size());
     return lines(array);
 }
 
@@ -652,7 +660,7 @@ const std::vector<Command>& commands() {
          "the array builder's text.",
          "font [options] CHARS | font --ascii [options]",
          {&kDisplay, &kNoDp, &kWiring, &kAnode, &kFormat, &kDialect, &kName, &kNoGlyphs, &kFlip,
-          &kMirror, &kAscii, &kGlyph, &kPositions},
+          &kMirror, &kAscii, &kGlyph, &kPositions, &kHeader},
          {{"CHARS", "The characters, one element each; a . or : after a character lights its "
                     "decimal point. Put -- before CHARS that begin with -."}},
          0,

@@ -90,6 +90,22 @@ TEST(Cli, Commands) {
         "};\n");
     row("font flipped", {"font", "12", "--flip", "--format", "hex", "--dialect", "sdcc"},
         "__code const uint8_t buf[] = {\n0x0C      ,// 0 '1'\n0xDA       // 1 '2'\n};\n");
+    // A whole header: its guard and count are the array name in capitals; the dialect's
+    // includes; the declaration static (Keil's const besides its code keyword).
+    row("font header progmem",
+        {"font", "01", "--header", "--dialect", "progmem", "--format", "hex", "--name", "digits"},
+        "#ifndef TAMRIK_DIGITS_H\n#define TAMRIK_DIGITS_H\n\n#include <avr/pgmspace.h>\n"
+        "#include <stdint.h>\n\n#define DIGITS_COUNT 2\n\n"
+        "static const uint8_t digits[] PROGMEM = {\n0xFC      ,// 0 '0'\n0x60       // 1 '1'\n"
+        "};\n\n#endif\n");
+    row("font header keil",
+        {"font", "1", "--header", "--dialect", "keil", "--format", "hex", "--name", "Seg7"},
+        "#ifndef TAMRIK_SEG7_H\n#define TAMRIK_SEG7_H\n\n#define SEG7_COUNT 1\n\n"
+        "static const unsigned char code Seg7[] = {\n0x60       // 0 '1'\n};\n\n#endif\n");
+    row("font header flash 14 segments",
+        {"font", "1", "--header", "--display", "14", "--format", "hex", "--no-glyphs"},
+        "#ifndef TAMRIK_BUF_H\n#define TAMRIK_BUF_H\n\n#define BUF_COUNT 1\n\n"
+        "static flash unsigned int buf[ ] = {\n0x0406       // 0\n};\n\n#endif\n");
     row("convert for a flipped display", {"convert", "--from", "a0", "--to", "a0", "--flip"},
         "{ 0x3F, 0x30, 0x5B, 0x79 /* 0-3 */ }", "{ 0x3F, 0x06, 0x5B, 0x4F /* 0-3 */ }");
     row("invert", {"invert", "0b01011010"}, "0b10100101\n");
@@ -200,6 +216,8 @@ TEST(Cli, Errors) {
     row("positions repeated", {"font", "123", "--positions", "0,0,1"}, 2,
         "positions '0,0,1': 0 appears twice (a comma-separated order of 0 to 2 for 3 elements)");
     row("--ascii with CHARS", {"font", "--ascii", "0123"}, 2, "font: --ascii takes no CHARS");
+    row("--header for convert", {"convert", "--from", "a7", "--to", "a0", "--header"}, 2,
+        "unknown option 'header'");
     row("auto with a code", {"show", "0x3F", "--wiring", "auto"}, 2,
         "--wiring auto reads the wiring from a table; it takes no CODE");
     row("auto with --anode", {"show", "--wiring", "auto", "--anode"}, 2,

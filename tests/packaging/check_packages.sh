@@ -2,8 +2,9 @@
 # Checks the two Debian packages that scripts/package.sh left in build-deb/ as a Debian user
 # meets them: lintian finds no error and no warning, no binary carries a library search path,
 # the metainfo and desktop entry validate, and then, installed with apt-get on this machine,
-# tamrik-cli prints a table, the manual pages render, the bash completion completes, tamrik
-# shows its window; removed again, they leave no file behind.
+# tamrik-cli prints a table, the manual pages render, the bash completion completes, a CMake
+# project finds the Tamrik package with no hint and builds a table with it, tamrik shows its
+# window; removed again, they leave no file behind.
 #
 #   tests/packaging/check_packages.sh [build folder of the test build, for its binaries]
 set -uo pipefail
@@ -93,6 +94,30 @@ completions() { # words of the command line; prints what Tab offers for the last
 check "completion: tamrik-cli f<Tab> gives font" test "$(completions tamrik-cli f)" = font
 check "completion: --wiring <Tab> gives the presets" \
     test "$(completions tamrik-cli font --wiring '' | sort | tr '\n' ' ')" = "a0 a7 max7219 tm1637 "
+
+# A CMake project as a user writes it, with no hint where the package is: find_package finds
+# /usr/share/cmake/Tamrik, and the build step writes the header with the installed tamrik-cli.
+cmake_user() {
+    local project
+    project=$(mktemp -d)
+    cat >"$project/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.19)
+project(user C)
+find_package(Tamrik 1.0 REQUIRED)
+tamrik_font_table(digits TEXT "0123" WIRING tm1637 FORMAT hex DIALECT plain)
+add_executable(user main.c)
+target_link_libraries(user PRIVATE digits)
+EOF
+    printf '#include "digits.h"\nint main(void) { return digits[DIGITS_COUNT - 1] != 0x4F; }\n' \
+        >"$project/main.c"
+    cmake -S "$project" -B "$project/build" -G Ninja >/dev/null &&
+        grep -qx 'TAMRIK_CLI:FILEPATH=/usr/bin/tamrik-cli' "$project/build/CMakeCache.txt" &&
+        cmake --build "$project/build" >/dev/null && "$project/build/user"
+    local status=$?
+    rm -rf "$project"
+    return $status
+}
+check "find_package(Tamrik) finds /usr/share/cmake/Tamrik; its table builds and runs" cmake_user
 
 shown() {
     scripts/with-xvfb.sh sh -c 'tamrik & pid=$!

@@ -1,0 +1,3 @@
+#include <stdint.h>
+
+void show_digit(uint8_t value);
