@@ -29,7 +29,11 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tamrik'
 "$wine" "$installer" /S >/dev/null 2>&1 || fail "the installer failed"
 "$wineserver" -w
 [[ -f $program ]] || fail "no $program"
-ok "installed into Program Files"
+for file in tamrik-cli.exe cmake/TamrikConfig.cmake cmake/TamrikConfigVersion.cmake \
+    cmake/TamrikFontTable.cmake cmake/TamrikWriteHeader.cmake; do
+    [[ -f "$drive_c/Program Files/Tamrik/$file" ]] || fail "no $file beside tamrik.exe"
+done
+ok "installed into Program Files, with tamrik-cli.exe and its CMake package"
 [[ -f $shortcut ]] || fail "no Start-menu shortcut"
 ok "Start-menu shortcut"
 entry=$("$wine" reg query "$key" /reg:64 2>/dev/null | tr -d '\r')
