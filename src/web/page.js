@@ -459,7 +459,8 @@ const Tamrik = (() => {
     start();
 
     // The table workbench is a script and module of its own, fetched on first use (the page
-    // scrolled to it, or a control of it focused or touched), so the windows start without it.
+    // scrolled to it, or a control of it focused or touched), so the windows start without it:
+    // the windows fill the first screen, and the workbench begins below it.
     function loadWorkbenchOnce() {
         const section = document.getElementById("workbench");
         if (!section)
@@ -478,7 +479,7 @@ const Tamrik = (() => {
         const observer = new IntersectionObserver((entries) => {
             if (entries.some((e) => e.isIntersecting))
                 load();
-        }, { rootMargin: "100px" });
+        }, { rootMargin: "-40px 0px" }); // scrolled into view, not merely next to it
         observer.observe(section);
         for (const type of ["focusin", "pointerdown", "dragenter"])
             section.addEventListener(type, load, { once: true });
