@@ -44,16 +44,17 @@ class Screenshots(page_walk.PageTest):
         self.control("Image2").click()
         self.driver.save_screenshot(str(out / "web-about-window.png"))
 
-        self.driver.set_window_size(1000, 720)
+        self.driver.set_window_size(1000, 900)
         self.open(self.origin + "/index.html")
         self.workbench_with_a_table()
-        self.driver.find_element(By.ID, "workbench").screenshot(str(out / "web-workbench.png"))
+        self.driver.execute_script("document.getElementById('wb-result').scrollIntoView()")
+        self.driver.save_screenshot(str(out / "web-workbench.png"))
 
         self.driver.set_window_size(400, 800)
         self.open(self.origin + "/index.html")
         self.workbench_with_a_table()
         Select(self.driver.find_element(By.ID, "wb-command")).select_by_value("font")
-        Select(self.driver.find_element(By.ID, "wb-font-display")).select_by_value("16")
+        Select(self.driver.find_element(By.ID, "wb-font-display")).select_by_visible_text("16")
         self.wait_for(lambda: len(self.driver.find_elements(By.CSS_SELECTOR, "#wb-picker-boxes input")) == 17,
                       "the picker did not show 16 segments")
         digit = self.driver.find_element(By.ID, "wb-picker-digit")

@@ -257,17 +257,16 @@ class BadInput(WorkbenchTest):
         self.assertEqual(self.driver.execute_script(
             "return document.getElementById('wb-input').value.length"), len(text))
 
-    def test_nothing_is_requested_from_another_origin(self):
+    def test_fetched_on_first_use_and_nothing_from_another_origin(self):
         self.driver.get_log("performance")
         self.open(self.origin + "/index.html")
+        self.light("B")
+        time.sleep(0.5)
+        self.assertNotIn(self.origin + "/workbench.js", self.requested_urls(), "fetched before it was used")
         self.setUp()
         self.choose_file(TWO_TABLES)
         self.run_command()
-        urls = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                urls.append(message["params"]["request"]["url"])
+        urls = self.requested_urls()
         self.assertIn(self.origin + "/workbench_worker.js", urls)
         foreign = [u[:80] for u in urls if not (u.startswith(self.origin + "/") or u.startswith(("data:", "blob:")))]
         self.assertEqual(foreign, [])
