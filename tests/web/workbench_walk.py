@@ -150,7 +150,7 @@ class Tables(WorkbenchTest):
         self.assertEqual(self.lit_segments(drawn["digitCodeMap (line 58)"][1]), list("EF"))
         self.assertEqual(len(drawn["SevenSegmentASCII (line 154)"]), 96)
 
-    def test_a_fourteen_segment_font_with_a_drawn_glyph_and_a_download(self):
+    def test_a_fourteen_segment_font_with_a_drawn_glyph_downloaded_and_copied(self):
         self.choose(self.el("wb-command"), "font: a C array of characters from text")
         self.choose(self.el("wb-font-display"), "14")
         self.wait_for(lambda: len(self.driver.find_elements(By.CSS_SELECTOR, "#wb-picker-boxes input")) == 15,
@@ -183,6 +183,25 @@ class Tables(WorkbenchTest):
         saved = Path(self.downloads.name) / "font.c"
         self.wait_for(saved.exists, "nothing was downloaded")
         self.wait_for(lambda: saved.read_text() == out, "the download is not the output")
+
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.el("wb-copy").click()
+        self.wait_for(lambda: self.el("wb-status").text == "Copied.", "the output was not copied")
+        self.assertEqual(self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)));"), out)
+
+    def test_from_the_disk_it_runs_on_the_page(self):
+        self.open(page_walk.SITE.joinpath("index.html").as_uri())
+        ActionChains(self.driver).scroll_to_element(self.el("wb-title")).perform()
+        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.workbench") == "ready",
+                      "the workbench did not start from file://", timeout=30)
+        self.assertEqual(self.el("workbench").get_attribute("data-runs"), "page")
+        text = "uint8_t seg[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};\n"
+        self.insert(self.el("wb-input"), text)
+        arguments, out = self.run_command()
+        self.assert_as_native(arguments, text, out)
+        self.assertEqual(len(self.tables_drawn()["seg (line 1)"]), 10)
 
     def test_the_commands_own_error_line(self):
         cases = [
