@@ -107,7 +107,9 @@ class WorkbenchTest(page_walk.PageTest):
             "return document.getElementById('wb-input').value.length") == len(text), "the file was not read")
 
     def lit_segments(self, picture):
-        return [p.get_attribute("data-segment") for p in picture.find_elements(By.CSS_SELECTOR, "path.on")]
+        # Read in one step: the picker draws its digit anew at every change.
+        return self.driver.execute_script(
+            "return [...arguments[0].querySelectorAll('path.on')].map((p) => p.dataset.segment)", picture)
 
     def tables_drawn(self):
         return {t.find_element(By.TAG_NAME, "h3").text.split(":")[0]: t.find_elements(By.CSS_SELECTOR, "svg.glyph")
