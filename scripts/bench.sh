@@ -191,6 +191,10 @@ row "Browser: the whole site gzip'd (fonts and pictures included)" \
     "$(kb "$(webfig transfer site_gzip_bytes)") KB" \
     "$(kb "$(webfig transfer script_gzip_bytes)") KB, the script with the WebAssembly ($(kb "$(webfig transfer wasm_bytes)") KB raw) inside" \
     "$(webfig transfer share)" "none set"
+row "Browser: the table workbench's scripts and module gzip'd, fetched on first use (in the row above)" \
+    "$(kb "$(webfig transfer workbench_gzip_bytes)") KB (its WebAssembly $(kb "$(webfig transfer workbench_wasm_bytes)") KB raw)" \
+    "$(kb "$(webfig transfer first_visit_gzip_bytes)") KB, the site without it: what a visit to the windows alone fetches at most" \
+    "–" "none set"
 desktop_memo2=$(field bench_memo2_click '$1 == "Memo2Click" { print $2 }')
 row "Browser: \`Memo2Click\` on 100,000 pasted lines until painted (median of 3)" \
     "$(webfig memo2 painted_ms) ms (the handler alone $(webfig memo2 handler_ms) ms)" \

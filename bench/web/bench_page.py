@@ -4,7 +4,9 @@
   startup   navigation to the main window painted with its fonts and its program ready to
             answer clicks, against a page with the same two labels and fonts (median of
             interleaved rounds, browser cache off)
-  transfer  the site's files gzip'd, and the share of the script that carries the WebAssembly
+  transfer  the site's files gzip'd, the share of the windows' script that carries their
+            WebAssembly, and apart from it the table workbench's scripts and module, fetched
+            only on first use
   memo2     the array inverter's press on 100,000 pasted lines: the handler, and until painted
 
 Usage: bench_page.py SITE_DIR [ROUNDS]
@@ -82,6 +84,14 @@ def startup(driver, origin):
     print(f"startup page_ms {a:.1f} two_labels_ms {b:.1f} ratio {a / b:.2f} rounds {ROUNDS}")
 
 
+WORKBENCH = ("workbench.js", "workbench_worker.js", "workbench_module.js")
+
+
+def wasm_bytes(script):
+    wasm = re.search(rb"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)", script)
+    return len(base64.b64decode(wasm.group(1))) if wasm else 0
+
+
 def transfer():
     total = 0
     for f in sorted(SITE.rglob("*")):
@@ -89,10 +99,12 @@ def transfer():
             total += len(gzip.compress(f.read_bytes(), 6))
     script = (SITE / "tamrik.js").read_bytes()
     script_gz = len(gzip.compress(script, 6))
-    wasm = re.search(rb"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)", script)
-    raw_wasm = len(base64.b64decode(wasm.group(1))) if wasm else 0
+    workbench_gz = sum(len(gzip.compress((SITE / name).read_bytes(), 6)) for name in WORKBENCH)
+    workbench_wasm = wasm_bytes((SITE / "workbench_module.js").read_bytes())
     print(f"transfer site_gzip_bytes {total} script_gzip_bytes {script_gz} "
-          f"share {100 * script_gz / total:.1f}% wasm_bytes {raw_wasm}")
+          f"share {100 * script_gz / total:.1f}% wasm_bytes {wasm_bytes(script)} "
+          f"workbench_gzip_bytes {workbench_gz} workbench_wasm_bytes {workbench_wasm} "
+          f"first_visit_gzip_bytes {total - workbench_gz}")
 
 
 def memo2(test, lines=100_000):

@@ -458,6 +458,34 @@ const Tamrik = (() => {
 
     start();
 
+    // The table workbench is a script and module of its own, fetched on first use (the page
+    // scrolled to it, or a control of it focused or touched), so the windows start without it:
+    // the windows fill the first screen, and the workbench begins below it.
+    function loadWorkbenchOnce() {
+        const section = document.getElementById("workbench");
+        if (!section)
+            return;
+        let loaded = false;
+        const load = () => {
+            if (loaded)
+                return;
+            loaded = true;
+            observer.disconnect();
+            const script = document.createElement("script");
+            script.src = "workbench.js";
+            script.onerror = () => showError("workbench.js could not be loaded");
+            document.body.append(script);
+        };
+        const observer = new IntersectionObserver((entries) => {
+            if (entries.some((e) => e.isIntersecting))
+                load();
+        }, { rootMargin: "-40px 0px" }); // scrolled into view, not merely next to it
+        observer.observe(section);
+        for (const type of ["focusin", "pointerdown", "dragenter"])
+            section.addEventListener(type, load, { once: true });
+    }
+    loadWorkbenchOnce();
+
     return {
         get program() { return program; },
         // The mail link goes to the browser, which hands it to the visitor's mail program.

@@ -120,6 +120,15 @@ class PageTest(unittest.TestCase):
         lines = text.split("\n")
         return lines[:-1] if lines and lines[-1] == "" else lines
 
+    def requested_urls(self):
+        """Every address the page asked for since the performance log was last read."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
     def error_boxes(self):
         return self.driver.find_elements(By.CSS_SELECTOR, ".error-box")
 
@@ -422,11 +431,7 @@ class Site(PageTest):
         self.control("Button2").click()
         self.control("Image2").click()
         time.sleep(0.5)  # pictures of the new windows
-        urls = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                urls.append(message["params"]["request"]["url"])
+        urls = self.requested_urls()
         self.assertIn(self.origin + "/tamrik.js", urls)
         self.assertIn(self.origin + "/fonts/tahoma.ttf", urls)
         self.assertIn(self.origin + "/pictures/about_photo.jpg", urls)
