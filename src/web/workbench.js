@@ -227,8 +227,18 @@
         }
     }
 
+    // A header is saved under its array's name, as an include line would name it.
+    function outputFileName(words) {
+        const options = words.includes("--") ? words.slice(0, words.indexOf("--")) : words;
+        if (words[0] === "font" && options.includes("--header")) {
+            const at = options.indexOf("--name");
+            return `${at > 0 ? options[at + 1] : "buf"}.h`;
+        }
+        return outputFiles[words[0]];
+    }
+
     function downloadOutput() {
-        const name = outputFiles[lastResult ? lastResult.words[0] : commandSelect.value];
+        const name = lastResult ? outputFileName(lastResult.words) : outputFiles[commandSelect.value];
         const link = document.createElement("a");
         link.href = URL.createObjectURL(new Blob([lastResult ? lastResult.out : output.value], { type: "text/plain;charset=utf-8" }));
         link.download = name;

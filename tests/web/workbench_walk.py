@@ -193,6 +193,22 @@ class Tables(WorkbenchTest):
         self.assertEqual(self.driver.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)));"), out)
 
+    def test_a_font_header_downloaded_under_its_array_name(self):
+        self.choose(self.el("wb-command"), "font: a C array of characters from text")
+        self.type_into(self.el("wb-chars"), "0123456789")
+        self.choose(self.el("wb-dialect"), "progmem")
+        self.type_into(self.el("wb-name"), "digits")
+        self.el("wb-header").send_keys(Keys.SPACE)
+        arguments, out = self.run_command()
+        self.assertEqual(arguments, ["font", "--display", "7", "--format", "bin", "--dialect", "progmem", "--name", "digits",
+                                     "--header", "--", "0123456789"])
+        self.assert_as_native(arguments, "", out)
+        self.assertTrue(out.startswith("#ifndef TAMRIK_DIGITS_H\n"), out)
+        self.el("wb-download").click()
+        saved = Path(self.downloads.name) / "digits.h"
+        self.wait_for(saved.exists, "the header was not downloaded as digits.h")
+        self.wait_for(lambda: saved.read_text() == out, "the download is not the output")
+
     def test_from_the_disk_it_runs_on_the_page(self):
         self.open(page_walk.SITE.joinpath("index.html").as_uri())
         ActionChains(self.driver).scroll_to_element(self.el("wb-title")).perform()

@@ -73,9 +73,18 @@ clipboard_changed() { [[ $(clipboard) != "$marker" ]]; }
 click() { # window, x, y
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+# Puts the marker on the clipboard and waits until it reads back. On a loaded machine Wine may
+# still be answering for its own last copy when xclip takes the selection, so it tries again.
+put_marker() {
+    local attempt
+    for attempt in 1 2 3; do
+        printf "%s" "$marker" | timeout 5 xclip -selection clipboard -i >/dev/null 2>&1
+        wait_for 5 test "$(clipboard)" = "$marker" && return
+    done
+    fail "cannot set the clipboard"
+}
 read_box() { # window, x, y
-    printf "%s" "$marker" | timeout 5 xclip -selection clipboard -i >/dev/null 2>&1
-    wait_for 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
+    put_marker
     click "$1" "$2" "$3"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     wait_for 3 clipboard_changed || { echo "(nothing copied from ($2, $3))"; return; }
@@ -163,7 +172,7 @@ xdotool key --clearmodifiers Return
 sleep 0.3
 expect_eq "Edit1 after Tab to Button1 and Enter" "$(read_box "$main" $edit1)" 0b1100
 # read_box left the focus in Edit1: Tab to Button1, Shift+Tab back, then copy what has it.
-printf "%s" "$marker" | timeout 5 xclip -selection clipboard -i >/dev/null 2>&1
+put_marker
 xdotool key --clearmodifiers Tab
 xdotool key --clearmodifiers shift+Tab
 xdotool key --clearmodifiers ctrl+a ctrl+c
@@ -196,8 +205,7 @@ focus_memo() { # memo
 }
 typed=0101
 copy_focused() {
-    printf "%s" "$marker" | timeout 5 xclip -selection clipboard -i >/dev/null 2>&1
-    wait_for 5 test "$(clipboard)" = "$marker" || fail "cannot set the clipboard"
+    put_marker
     xdotool key --clearmodifiers ctrl+a ctrl+c
     wait_for 3 clipboard_changed || { echo "$nothing"; return; }
     clipboard
