@@ -2,7 +2,8 @@
 // copying the file: each must stay below 200 ms. The file is a driver source as people paste
 // it: functions, structs, strings, decimal #defines and comments between the tables; 180
 // arrays of the sixteen hexadecimal digits (each its own wiring and polarity) and 20 runs of
-// "#define NAME_k code" lines.
+// "#define NAME_k code" lines. And identify on one pasted table of a million values that repeats
+// the ten digits' codes, whose every tenth run of values is read as the digits.
 
 #include "cli.h"
 #include "reference_font.h"
@@ -68,17 +69,30 @@ std::string sourceFile() {
 
 const std::string kFile = sourceFile();
 
-void run(benchmark::State& state, std::vector<std::string> arguments) {
+std::string repeatedDigits() {
+    std::string line;
+    for (char32_t c = U'0'; c <= U'9'; ++c)
+        line += hex(tamrik::encode(*tamrik::parseWiring(U"a0").value, *tamrik::glyph(c))) + ", ";
+    line += "\n";
+    std::string text;
+    for (int i = 0; i < 100'000; ++i)
+        text += line;
+    return text;
+}
+const std::string kRepeatedDigits = repeatedDigits();
+
+void run(benchmark::State& state, std::vector<std::string> arguments,
+         const std::string& file = kFile) {
     arguments.insert(arguments.begin(), "tamrik-cli");
     for (auto _ : state) {
-        std::istringstream in(kFile);
+        std::istringstream in(file);
         std::ostringstream out, err;
         const int code = tamrik::cli::runCli(arguments, in, out, err);
         if (code != 0)
             state.SkipWithError(err.str().c_str());
         benchmark::DoNotOptimize(out.str().size());
     }
-    state.counters["MB"] = static_cast<double>(kFile.size()) / 1e6;
+    state.counters["MB"] = static_cast<double>(file.size()) / 1e6;
 }
 
 void copy(benchmark::State& state) {
@@ -96,6 +110,9 @@ BENCHMARK_CAPTURE(run, identify, std::vector<std::string>{"identify"})
 BENCHMARK_CAPTURE(run, convert,
                   std::vector<std::string>{"convert", "--from", "auto", "--to", "max7219"})
     ->Name("convert_auto/file_1MB_200_tables")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run, identifyRepeated, std::vector<std::string>{"identify"}, kRepeatedDigits)
+    ->Name("identify/repeated_digits_1M_values")
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -253,6 +253,9 @@ for command in identify convert_auto; do
         "$(file_ms $command) ms" "$copy_ms ms, a copy of the file" \
         "$(ratio "$(file_ms $command)" "$copy_ms")" "< 200 ms"
 done
+repeated_ms=$(field bench_table_file '$1 == "identify/repeated_digits_1M_values" { print $2 }')
+row "tamrik-cli identify, one table repeating the ten digits' codes (a million values, 6 MB)" \
+    "$repeated_ms ms" "–" "–" "none set"
 
 {
     echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \

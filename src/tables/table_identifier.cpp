@@ -377,7 +377,16 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
     const auto digits = digitGlyphs(font);
     for (std::size_t start = 0; !known && start + 10 <= codes.size(); ++start)
         for (bool anode : {false, true}) {
+            const auto found = static_cast<std::ptrdiff_t>(candidates.size());
             digitReadings(codes, start, anode, digits, candidates);
+            // A table that repeats its digits gives the same readings at every run: each is
+            // kept once, with its first run, so that each is counted once below.
+            const auto earlier = [&](const Reading& r) {
+                return std::find(candidates.begin(), candidates.begin() + found, r) !=
+                       candidates.begin() + found;
+            };
+            candidates.erase(std::remove_if(candidates.begin() + found, candidates.end(), earlier),
+                             candidates.end());
             starts.resize(candidates.size(), start);
         }
     if (known) {
@@ -388,8 +397,6 @@ Identification identifyTable(std::u32string_view text, const std::vector<TableVa
         id.fromDigits = true;
         std::size_t most = 0;
         for (const Reading& r : candidates) {
-            if (std::find(id.best.begin(), id.best.end(), r) != id.best.end())
-                continue;
             const std::size_t n = glyphCount(codes, r, glyphs);
             if (n > most || id.best.empty()) {
                 most = n;

@@ -270,7 +270,7 @@ class BadInput(WorkbenchTest):
         self.assertEqual(self.el("wb-pictures-note").text, f"Drawn: the first 400 of {values} values.")
 
     def test_a_run_too_long_to_wait_for_is_stopped(self):
-        # The digits 0-9 over and over: read slower and slower the longer the table grows.
+        # The digits 0-9 over and over, a million values: seconds of work, long enough to stop.
         line = "0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F,\n"
         self.paste(self.el("wb-input"), line * 100_000)
         before = self.runs()
