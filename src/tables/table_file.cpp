@@ -185,6 +185,14 @@ bool longHexOverAByte(const TableError& e) {
     return value > 255;
 }
 
+// Whether the error's number is over the codes of every display (powers of ten, delays, clock
+// rates): in a wide array it says the array holds other numbers than segment codes.
+bool overEveryDisplay(const TableError& e) {
+    const CodeWidth every = anyDisplayWidth();
+    const Parsed<int> code = parseCode(e.token, every);
+    return !code && code.error.ends_with(every.over);
+}
+
 // The table of the initialiser s.tokens[open .. close], or nothing when it holds other data.
 std::optional<FoundTable> arrayTable(const Source& s, std::size_t statement, std::size_t bracket,
                                      std::size_t open, const Defines& defines,
@@ -215,6 +223,9 @@ std::optional<FoundTable> arrayTable(const Source& s, std::size_t statement, std
                 break;
             }
     }
+    if (table.scan.error && !bytes && type.kind == Declared::Wide &&
+        overEveryDisplay(*table.scan.error))
+        return std::nullopt; // wider numbers than any display's codes: no table of segments
     if (table.scan.error && bytes) {
         TableError& e = table.scan.error.value();
         const bool tooWide = e.reason == U"is over 255" || longHexOverAByte(e);

@@ -33,9 +33,9 @@ struct Identified {
     std::vector<std::u32string> reports;
 };
 
-Identified identifyAll(const std::u32string& text) {
+Identified identifyAll(const std::u32string& text, const CodeWidth& width = {}) {
     Identified out;
-    for (const FoundTable& t : findTables(text)) {
+    for (const FoundTable& t : findTables(text, width)) {
         EXPECT_FALSE(t.scan.error);
         out.names.push_back(tableLabel(t));
         for (const std::u32string& line : identificationReport(identifyTable(
@@ -46,20 +46,23 @@ Identified identifyAll(const std::u32string& text) {
 }
 
 // A library header: a class, decimal #defines and a table of longs around the digit table,
-// whose comments promise b, c, d, E and F where the values are dark.
+// whose comments promise b, c, d, E and F where the values are dark. The longs (powers of ten up
+// to 10^9) are no table, also when the codes looked for are those of any display.
 TEST(PublishedTables, SevSegHeaderNamesTheLettersItLeavesDark) {
-    const Identified id = identifyAll(fixture("sevseg.h"));
-    EXPECT_EQ(id.names, std::vector<std::u32string>{U"digitCodeMap (line 58)"});
-    EXPECT_EQ(id.reports,
-              (std::vector<std::u32string>{
-                  U"bits 7-0: HGFEDCBA (a0, tm1637), common cathode",
-                  U"decimal point: no value lights it (bit 7 is the one left for H)",
-                  U"glyphs: 18 of 18 values",
-                  U"line 71: B00000000 is ' ', expected 'b' here; differs in C, D, E, F, G",
-                  U"line 72: B00000000 is ' ', expected 'c' here; differs in A, D, E, F",
-                  U"line 73: B00000000 is ' ', expected 'd' here; differs in B, C, D, E, G",
-                  U"line 74: B00000000 is ' ', expected 'E' here; differs in A, D, E, F, G",
-                  U"line 75: B00000000 is ' ', expected 'F' here; differs in A, E, F, G"}));
+    for (const CodeWidth& width : {CodeWidth{}, anyDisplayWidth()}) {
+        const Identified id = identifyAll(fixture("sevseg.h"), width);
+        EXPECT_EQ(id.names, std::vector<std::u32string>{U"digitCodeMap (line 58)"});
+        EXPECT_EQ(id.reports,
+                  (std::vector<std::u32string>{
+                      U"bits 7-0: HGFEDCBA (a0, tm1637), common cathode",
+                      U"decimal point: no value lights it (bit 7 is the one left for H)",
+                      U"glyphs: 18 of 18 values",
+                      U"line 71: B00000000 is ' ', expected 'b' here; differs in C, D, E, F, G",
+                      U"line 72: B00000000 is ' ', expected 'c' here; differs in A, D, E, F",
+                      U"line 73: B00000000 is ' ', expected 'd' here; differs in B, C, D, E, G",
+                      U"line 74: B00000000 is ' ', expected 'E' here; differs in A, D, E, F, G",
+                      U"line 75: B00000000 is ' ', expected 'F' here; differs in A, E, F, G"}));
+    }
 }
 
 // A correct ASCII table: its symbols and its own small letters are no errors.
