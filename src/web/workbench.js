@@ -1,7 +1,8 @@
 // The table workbench: a form that builds a tamrik-cli argument vector, runs it through the
 // command's own runCli in WebAssembly (workbench_module.js, in a worker where the browser allows
-// one) with the pasted text as standard input, and shows what the command prints, word for word. The glyph pictures are the table
-// library's, drawn as SVG by the module; nothing here knows a rule of the tables.
+// one) with the pasted text as standard input, and shows what the command prints, word for
+// word. The glyph pictures are the table library's, drawn as SVG by the module; nothing here
+// knows a rule of the tables.
 "use strict";
 
 (() => {
