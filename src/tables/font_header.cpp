@@ -9,8 +9,7 @@ namespace {
 std::u32string capitals(std::u32string_view name) {
     std::u32string text(name);
     for (char32_t& c : text)
-        if (c >= U'a' && c <= U'z')
-            c = c - U'a' + U'A';
+        c = asciiUpper(c);
     return text;
 }
 

@@ -30,7 +30,7 @@ template <class T> T orThrow(Parsed<T> parsed) {
 std::optional<Display> requestedDisplay(const PictureRequest& request) {
     if (request.display == "auto")
         return std::nullopt;
-    return Display{orThrow(parseDisplayKind(decodeUtf8(request.display))), !request.noPoint};
+    return displayOf(request.display, request.noPoint);
 }
 
 // The reading identify finds: the table's segment names, else the values' best reading; the
@@ -47,6 +47,10 @@ std::pair<Reading, std::u32string> autoReading(std::u32string_view text, const F
 }
 
 } // namespace
+
+Display displayOf(const std::string& kind, bool noPoint) {
+    return {orThrow(parseDisplayKind(decodeUtf8(kind))), !noPoint};
+}
 
 std::vector<TablePictures> tablePictures(const std::string& source, const PictureRequest& request) {
     const std::optional<Display> display = requestedDisplay(request);
@@ -69,7 +73,10 @@ std::vector<TablePictures> tablePictures(const std::string& source, const Pictur
         if (request.wiring == "auto" || request.polarity == "auto")
             std::tie(reading, said) = autoReading(text, table, d);
         if (request.wiring != "auto") {
-            reading.wiring = orThrow(parseWiring(decodeUtf8(request.wiring), d));
+            const std::u32string wiring = request.wiring == "default"
+                                              ? std::u32string(defaultWiring(d))
+                                              : decodeUtf8(request.wiring);
+            reading.wiring = orThrow(parseWiring(wiring, d));
             if (request.polarity != "auto")
                 reading.anode = request.polarity == "anode";
             said = describeReading(reading);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display_kind.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -25,9 +27,10 @@ struct TablePictures {
 
 // What the pictures are asked for: the display ("auto": each table's own, "7", "14", "16", a
 // 16-segment one without its point when noPoint), the wiring ("auto": the reading identify finds,
-// else a wiring as the commands take it) and the polarity ("cathode", "anode", or "auto": the one
-// identify finds; always that with the wiring auto). At most limit pictures are drawn in all, so
-// that a huge table is read whole but drawn only in part.
+// "default": the display's default wiring, as font takes it, else a wiring as the commands take
+// it) and the polarity ("cathode", "anode", or "auto": the one identify finds; always that with
+// the wiring auto). At most limit pictures are drawn in all, so that a huge table is read whole
+// but drawn only in part.
 struct PictureRequest {
     std::string display = "auto";
     bool noPoint = false;
@@ -35,6 +38,10 @@ struct PictureRequest {
     std::string polarity = "auto";
     std::size_t limit = 0;
 };
+
+// The display a kind ("7", "14", "16") names, with its point unless noPoint. Throws
+// std::invalid_argument with the commands' own words for any other kind.
+tamrik::Display displayOf(const std::string& kind, bool noPoint);
 
 // Every table of a C text drawn as the request asks. Throws std::invalid_argument with the
 // commands' own words for a display or wiring that cannot be read.

@@ -172,7 +172,7 @@
             request.polarity = to ? polarity(to === "--to-anode") :
                 valueOf('[data-option="--from"]') === "auto" ? "auto" : polarity(checked('[data-option="--from-anode"]'));
         } else if (command === "font") {
-            request.wiring = valueOf('[data-option="--wiring"]') || (request.display === "7" ? "a7" : "a0");
+            request.wiring = valueOf('[data-option="--wiring"]') || "default";
             request.polarity = polarity(checked('[data-option="--anode"]'));
         }
         return request;

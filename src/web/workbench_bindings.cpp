@@ -3,7 +3,6 @@
 // A module of its own, loaded once the main window answers, so the windows start no later.
 
 #include "cli.h"
-#include "display_kind.h"
 #include "glyph_svg.h"
 #include "segment_list.h"
 #include "table_pictures.h"
@@ -36,13 +35,6 @@ val runCommand(val arguments, const std::string& input) {
     result.set("out", out.str());
     result.set("err", err.str());
     return result;
-}
-
-tamrik::Display displayOf(const std::string& kind, bool noPoint) {
-    const auto parsed = tamrik::parseDisplayKind(tamrik::decodeUtf8(kind));
-    if (!parsed)
-        throw std::invalid_argument(tamrik::encodeUtf8(parsed.error));
-    return {*parsed.value, !noPoint};
 }
 
 // The pictures of every table, or {error} with the reason a request cannot be drawn.
