@@ -30,9 +30,8 @@ TForm1::TForm1(QWidget* owner)
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     // Ticks for the window's whole life, shown or hidden.
-    Timer1 = new SharedTimer(this);
+    Timer1 = new SharedTimer(this, [this] { Timer1Timer(); });
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &SharedTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
 
     FormCreate();

@@ -34,6 +34,10 @@ int MemoLines::count() const {
     return document->blockCount() - (endsWithEmptyBlock(document) ? 1 : 0);
 }
 
+bool MemoLines::empty() const {
+    return memo_->document()->isEmpty();
+}
+
 std::u32string MemoLines::line(int i) const {
     if (i < 0 || i >= count())
         return {};

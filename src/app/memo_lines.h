@@ -20,6 +20,7 @@ public:
     MemoLines& operator=(const MemoLines&) = delete;
 
     int count() const override;
+    bool empty() const override;
     std::u32string line(int i) const override;
     void add(const std::u32string& text) override;
     void remove(int i) override;

@@ -7,62 +7,65 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
 // The one clock. Its QTimer belongs to the application object, so it goes with it; it is stopped
 // while no SharedTimer runs.
-struct Clock {
-    QPointer<QTimer> timer;
+class SharedClock {
+public:
+    static void join(SharedTimer* member) {
+        if (!timer_) {
+            // First use, or the application object that owned the previous one is gone.
+            members_.clear();
+            timer_ = new QTimer(QCoreApplication::instance());
+            timer_->setInterval(SharedTimer::kInterval);
+            QObject::connect(timer_, &QTimer::timeout, tick);
+        }
+        members_.push_back(member);
+        if (!timer_->isActive())
+            timer_->start();
+    }
+
+    static void leave(SharedTimer* member) {
+        const auto found = std::find(members_.begin(), members_.end(), member);
+        if (found == members_.end())
+            return;
+        if (ticking_) {
+            *found = nullptr;
+            return;
+        }
+        members_.erase(found);
+        if (members_.empty() && timer_)
+            timer_->stop();
+    }
+
+private:
+    static void tick() {
+        ticking_ = true;
+        // By index: a handler may start further timers, which are appended and tick at once.
+        for (std::size_t i = 0; i < members_.size(); ++i) {
+            SharedTimer* member = members_[i];
+            if (!member)
+                continue;
+            if (member->onTimeout_)
+                member->onTimeout_();
+            // The handler may have stopped or deleted its own timer, which left a null here.
+            if (members_[i] == member)
+                emit member->timeout();
+        }
+        ticking_ = false;
+        std::erase(members_, nullptr);
+        if (members_.empty() && timer_)
+            timer_->stop();
+    }
+
+    static inline QPointer<QTimer> timer_;
     // Running members in the order they started. A member that stops during a tick leaves a
     // null in its place until the tick is over.
-    std::vector<SharedTimer*> members;
-    bool ticking = false;
+    static inline std::vector<SharedTimer*> members_;
+    static inline bool ticking_ = false;
 };
 
-Clock clock;
-
-void tick() {
-    clock.ticking = true;
-    // By index: a slot may start further timers, which are appended and tick at once.
-    for (std::size_t i = 0; i < clock.members.size(); ++i) {
-        if (SharedTimer* member = clock.members[i])
-            emit member->timeout();
-    }
-    clock.ticking = false;
-    std::erase(clock.members, nullptr);
-    if (clock.members.empty() && clock.timer)
-        clock.timer->stop();
-}
-
-void join(SharedTimer* member) {
-    if (!clock.timer) {
-        // First use, or the application object that owned the previous one is gone.
-        clock.members.clear();
-        clock.timer = new QTimer(QCoreApplication::instance());
-        clock.timer->setInterval(SharedTimer::kInterval);
-        QObject::connect(clock.timer, &QTimer::timeout, tick);
-    }
-    clock.members.push_back(member);
-    if (!clock.timer->isActive())
-        clock.timer->start();
-}
-
-void leave(SharedTimer* member) {
-    const auto found = std::find(clock.members.begin(), clock.members.end(), member);
-    if (found == clock.members.end())
-        return;
-    if (clock.ticking) {
-        *found = nullptr;
-        return;
-    }
-    clock.members.erase(found);
-    if (clock.members.empty() && clock.timer)
-        clock.timer->stop();
-}
-
-} // namespace
-
-SharedTimer::SharedTimer(QObject* parent) : QObject(parent) {}
+SharedTimer::SharedTimer(QObject* parent, std::function<void()> onTimeout)
+    : QObject(parent), onTimeout_(std::move(onTimeout)) {}
 
 SharedTimer::~SharedTimer() {
     stop();
@@ -72,12 +75,12 @@ void SharedTimer::start() {
     if (active_)
         return;
     active_ = true;
-    join(this);
+    SharedClock::join(this);
 }
 
 void SharedTimer::stop() {
     if (!active_)
         return;
     active_ = false;
-    leave(this);
+    SharedClock::leave(this);
 }

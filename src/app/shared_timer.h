@@ -2,17 +2,21 @@
 
 #include <QObject>
 
+#include <functional>
+
 // A repeating 1 ms timer for windows of which many may exist at once, each ticking for its whole
 // life (the element pickers). All running SharedTimers are driven by a single QTimer: the event
-// loop wakes and books one timer per tick however many there are, and each SharedTimer costs one
-// signal emission per tick. Used like a QTimer: start, stop, isActive, timeout.
+// loop wakes and books one timer per tick however many there are. The owner's handler is called
+// directly, since a signal to it cost more than the rest of a hidden picker's tick; timeout is
+// still emitted after it, for observers (with none connected it costs a check). Otherwise used
+// like a QTimer: start, stop, isActive.
 class SharedTimer : public QObject {
     Q_OBJECT
 public:
     // Qt's shortest interval; Windows would round it up to its own minimum.
     static constexpr int kInterval = 1;
 
-    explicit SharedTimer(QObject* parent = nullptr);
+    explicit SharedTimer(QObject* parent = nullptr, std::function<void()> onTimeout = {});
     ~SharedTimer() override;
 
     bool isActive() const { return active_; }
@@ -25,5 +29,8 @@ signals:
     void timeout();
 
 private:
+    friend class SharedClock;
+
+    std::function<void()> onTimeout_;
     bool active_ = false;
 };

@@ -22,8 +22,11 @@ void ElementPicker::Timer1Timer() {
 void ElementPicker::place() {
     const Point owner = main_.view().windowOrigin();
     const Point target{owner.x + kOffset.x, owner.y + kOffset.y};
-    if (view_.windowOrigin() != target)
+    const Point at = hidden_ ? placedAt_ : view_.windowOrigin();
+    if (at != target) {
         view_.moveWindow(target);
+        placedAt_ = target;
+    }
 }
 
 void ElementPicker::Image1MouseMove(int x) {
@@ -56,6 +59,8 @@ void ElementPicker::Button1Click() {
 
 void ElementPicker::closing() {
     view_.hideWindow();
+    hidden_ = true;
+    placedAt_ = view_.windowOrigin();
     main_.view().enableControl(Control::OpenPicker, true);
     tamrik::endArray(main_.state().array);
 }

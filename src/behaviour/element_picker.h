@@ -31,6 +31,10 @@ private:
 
     PickerView& view_;
     MainWindow& main_;
+    // Once closed, a picker is never shown again and nothing but its tick moves it, so where it
+    // last put itself is where it is: its tick need not ask the window system.
+    bool hidden_ = false;
+    Point placedAt_{};
 };
 
 } // namespace behaviour

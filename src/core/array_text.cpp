@@ -78,7 +78,7 @@ void headerReset(ArrayState& state) {
 }
 
 void rearmCheck(ArrayState& state, const LineList& lines) {
-    if (lines.count() == 0) {
+    if (lines.empty()) {
         state.precedingLine = kHeaderLine;
         state.arrayStarted = false;
     }

@@ -16,6 +16,8 @@ public:
     virtual ~LineList() = default;
 
     virtual int count() const = 0;
+    // count() == 0, which a text box can tell without counting.
+    virtual bool empty() const { return count() == 0; }
     virtual std::u32string line(int i) const = 0;
     // Adds a line at the end.
     virtual void add(const std::u32string& text) = 0;

@@ -75,6 +75,31 @@ private slots:
         QCOMPARE(runningClocks(), 0);
     }
 
+    // The owner's handler is called at every tick, before the observers of timeout; a timer
+    // that a handler deletes during the tick is neither called nor observed again.
+    void theHandlerRunsBeforeTheObservers() {
+        std::vector<char> order;
+        auto* doomed = new SharedTimer(nullptr, [&] { order.push_back('d'); });
+        QSignalSpy doomedTicks(doomed, &SharedTimer::timeout);
+        SharedTimer owner(nullptr, [&] {
+            order.push_back('h');
+            if (order.size() == 7) {
+                delete doomed;
+                doomed = nullptr;
+            }
+        });
+        connect(&owner, &SharedTimer::timeout, this, [&] { order.push_back('o'); });
+        owner.start();
+        doomed->start();
+        QTRY_VERIFY(order.size() >= 10);
+        owner.stop();
+        // Two whole ticks; in the third the owner's handler deletes the doomed timer.
+        QCOMPARE(QByteArray(order.data(), 10), QByteArray("hodhodhoho"));
+        QCOMPARE(doomedTicks.count(), 2);
+        QVERIFY(!doomed);
+        QCOMPARE(runningClocks(), 0);
+    }
+
     void startAndStopAreChangesOfValue() {
         SharedTimer timer;
         QSignalSpy ticks(&timer, &SharedTimer::timeout);

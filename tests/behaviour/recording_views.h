@@ -60,8 +60,12 @@ public:
     std::vector<Point> moves;
     int closes = 0;
     bool hidden = false;
+    mutable int originReads = 0;
 
-    Point windowOrigin() const override { return origin; }
+    Point windowOrigin() const override {
+        ++originReads;
+        return origin;
+    }
     void moveWindow(Point to) override {
         origin = to;
         moves.push_back(to);

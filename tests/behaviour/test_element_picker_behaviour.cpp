@@ -50,6 +50,23 @@ TEST_F(ElementPickerBehaviour, StandsAtTheOffsetAndFollowsTheMainWindow) {
     EXPECT_EQ(view.moves.size(), 2u);
 }
 
+// Closed, a picker is hidden for good and still follows the main window at every tick, without
+// asking where its own window is: nothing else moves it.
+TEST_F(ElementPickerBehaviour, AHiddenPickerFollowsFromWhereItPutItself) {
+    open();
+    picker.Button1Click();
+    picker.closing();
+    EXPECT_TRUE(view.hidden);
+    const int reads = view.originReads;
+    picker.Timer1Timer();
+    EXPECT_EQ(view.moves.size(), 1u);
+    mainView.origin = {0, 0};
+    picker.Timer1Timer();
+    picker.Timer1Timer();
+    EXPECT_EQ(view.moves, (std::vector<Point>{{305, 120}, {205, 70}}));
+    EXPECT_EQ(view.originReads, reads);
+}
+
 // Fields 1 to 4 append Edit2, Edit6, Edit4, Edit8 from the cathode strip and Edit3, Edit7,
 // Edit5, Edit9 from the anode strip, into one array.
 TEST_F(ElementPickerBehaviour, FieldsAppendTheirCodeBoxes) {
