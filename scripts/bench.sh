@@ -75,8 +75,9 @@ two_labels=$bin/tamrik_two_label_window
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # Start-up of several programs, one run of each in turn per round, so that a change of the
-# machine's load (these machines are shared) hits all of them alike. Prints, per program, its
-# median start-up and largest peak memory in the probe's own format.
+# machine's load (these machines are shared) hits all of them alike. A first round is not
+# counted: the first start after a build reads the program and its libraries from the disk.
+# Prints, per program, its median start-up and largest peak memory in the probe's own format.
 #   interleaved ROUNDS NAME -- COMMAND... [NAME -- COMMAND...] (commands split at spaces)
 declare -A started=()
 interleaved() {
@@ -88,6 +89,10 @@ interleaved() {
     done
     started=()
     local -A ms=() rss=()
+    for i in "${!names[@]}"; do
+        # shellcheck disable=SC2086
+        probe --runs 1 -- ${commands[$i]} >/dev/null
+    done
     for ((round = 0; round < rounds; round++)); do
         for i in "${!names[@]}"; do
             # shellcheck disable=SC2086 # the command is split into its words on purpose
@@ -104,16 +109,16 @@ interleaved() {
     done
 }
 
-echo "== start-up and memory, 10 rounds of one run each" >&2
-interleaved 10 program -- "$program" minimal -- "$minimal" labels -- "$two_labels"
+echo "== start-up and memory, 20 rounds of one run each" >&2
+interleaved 20 program -- "$program" minimal -- "$minimal" labels -- "$two_labels"
 prog=${started[program]} mini=${started[minimal]} labels=${started[labels]}
-row "Start-up to the shown main window (median of 10 rounds)" "$(figure startup_ms "$prog") ms" \
+row "Start-up to the shown main window (median of 20 rounds)" "$(figure startup_ms "$prog") ms" \
     "$(figure startup_ms "$mini") ms, minimal Qt window" \
     "$(ratio "$(figure startup_ms "$prog")" "$(figure startup_ms "$mini")")" "none set"
-row "Start-up against a window with two labels (median of 10 rounds)" "$(figure startup_ms "$prog") ms" \
+row "Start-up against a window with two labels (median of 20 rounds)" "$(figure startup_ms "$prog") ms" \
     "$(figure startup_ms "$labels") ms, Times New Roman 17 px and Tahoma 11 px labels" \
     "$(ratio "$(figure startup_ms "$prog")" "$(figure startup_ms "$labels")")" "< 1.15"
-row "Peak memory (largest RSS of 10 rounds)" "$(mb "$(figure peak_rss_kb "$prog")") MB" \
+row "Peak memory (largest RSS of 20 rounds)" "$(mb "$(figure peak_rss_kb "$prog")") MB" \
     "$(mb "$(figure peak_rss_kb "$mini")") MB, minimal Qt window" \
     "$(ratio "$(figure peak_rss_kb "$prog")" "$(figure peak_rss_kb "$mini")")" "none set"
 row "Peak memory against the two-label window" "$(mb "$(figure peak_rss_kb "$prog")") MB" \
@@ -146,12 +151,12 @@ row "Idle CPU, 20 hidden pickers (real clicks; median of 5 rounds × 5 s)" \
 
 # --- the Windows program under Wine, from outside ---------------------------------------------
 # One wineserver for all runs, started on this display, so no run pays for starting Wine.
-echo "== Windows program start-up under Wine, 10 rounds of one run each" >&2
+echo "== Windows program start-up under Wine, 20 rounds of one run each" >&2
 export WINEPREFIX=$PWD/build-windows/wineprefix
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 "$wineserver" -k 2>/dev/null || true
 scripts/wine-prefix.sh start
-interleaved 10 tamrik.exe -- "scripts/wine-run.sh build-windows/src/win32/tamrik.exe" \
+interleaved 20 tamrik.exe -- "scripts/wine-run.sh build-windows/src/win32/tamrik.exe" \
     "minimal Win32 window" -- \
     "scripts/wine-run.sh build-windows/bench/windows/tamrik_win32_minimal_window.exe" \
     "controls window" -- \
@@ -162,7 +167,7 @@ echo "$long_press" >&2
 scripts/wine-prefix.sh stop
 wprog=${started[tamrik.exe]} wmini=${started[minimal Win32 window]}
 wcontrols=${started[controls window]}
-row "Windows program under Wine: start-up to the shown main window (median of 10 rounds)" \
+row "Windows program under Wine: start-up to the shown main window (median of 20 rounds)" \
     "$(figure startup_ms "$wprog") ms ($(stat -c %s build-windows/src/win32/tamrik.exe) bytes)" \
     "$(figure startup_ms "$wmini") ms, minimal Win32 window with two labels" \
     "$(ratio "$(figure startup_ms "$wprog")" "$(figure startup_ms "$wmini")")" "≤ 1.5"
