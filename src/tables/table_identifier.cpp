@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace tamrik {
 
@@ -100,8 +101,11 @@ std::size_t glyphCount(const std::vector<int>& codes, const Reading& r, const Gl
 // segments for each order of A-G.
 void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Identification& id) {
     // The inner loop runs for every order of A-G: bytes and a fixed array keep it in registers.
-    std::array<bool, 128> figures{};
-    std::copy(glyphs.begin(), glyphs.begin() + 128, figures.begin());
+    // Under any order the complement of a value lights the complement of its segments, so one
+    // look-up answers both polarities: bit 0 for common cathode, bit 1 for common anode.
+    std::array<std::uint8_t, 128> figures{};
+    for (std::size_t p = 0; p < figures.size(); ++p)
+        figures[p] = static_cast<std::uint8_t>(glyphs[p] | glyphs[p ^ 0x7F] << 1);
     std::size_t most = 0;
     for (int hBit = 7; hBit >= 0; --hBit) {
         const auto withoutH = [hBit](int code) {
@@ -110,10 +114,11 @@ void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Iden
         std::array<std::size_t, 128> times{};
         for (int code : codes)
             ++times[static_cast<std::size_t>(withoutH(code))];
-        std::vector<int> distinct;
-        for (int v = 0; v < 128; ++v)
-            if (times[static_cast<std::size_t>(v)] > 0)
-                distinct.push_back(v);
+        // Each seven bits that occur, with how many values have them.
+        std::vector<std::pair<std::uint8_t, std::size_t>> distinct;
+        for (std::size_t v = 0; v < times.size(); ++v)
+            if (times[v] > 0)
+                distinct.emplace_back(static_cast<std::uint8_t>(v), times[v]);
 
         // order[j]: the segment on bit j of the seven, bit 6 first.
         std::array<Segment, 7> order{Segment::A, Segment::B, Segment::C, Segment::D,
@@ -128,14 +133,14 @@ void tryEveryReading(const std::vector<int>& codes, const GlyphSet& glyphs, Iden
                         if (n < 8 && b < 3)
                             high[n] = static_cast<std::uint8_t>(high[n] | bitOf(order[2 - b]));
                     }
+            std::array<std::size_t, 2> counts{};
+            for (const auto& [v, n] : distinct) {
+                const unsigned figure = figures[low[v & 15] | high[v >> 4]];
+                counts[0] += n * (figure & 1);
+                counts[1] += n * (figure >> 1);
+            }
             for (bool anode : {false, true}) {
-                std::size_t count = 0;
-                for (int v : distinct) {
-                    const int c = anode ? v ^ 0x7F : v;
-                    if (figures[low[static_cast<std::size_t>(c & 15)] |
-                                high[static_cast<std::size_t>(c >> 4)]])
-                        count += times[static_cast<std::size_t>(v)];
-                }
+                const std::size_t count = counts[anode];
                 if (count > most || id.tiedReadings == 0) {
                     most = count;
                     id.best.clear();

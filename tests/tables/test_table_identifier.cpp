@@ -151,6 +151,17 @@ TEST(IdentifyTable, ListsReadingsThatExplainTheTableEquallyWell) {
     EXPECT_EQ(eights.tiedReadings, 2u * 40320u);
     EXPECT_EQ(eights.best.size(), kMaxListedReadings);
     EXPECT_EQ(identificationReport(eights)[kMaxListedReadings + 1], U"  and 80632 more");
+    // A table of letters under an odd wiring: the search tells the polarity apart too.
+    for (const bool anode : {false, true}) {
+        const Reading odd{wiring(U"DHAGCBFE"), anode};
+        const Identification letters = identify(table(U"AbCdEFHJLPU", odd));
+        EXPECT_FALSE(letters.fromDigits);
+        EXPECT_NE(std::find(letters.best.begin(), letters.best.end(), odd), letters.best.end());
+        EXPECT_TRUE(std::all_of(letters.best.begin(), letters.best.end(),
+                                [&](const Reading& r) { return r.anode == anode; }));
+        EXPECT_EQ(letters.glyphCount, 11u);
+    }
+
     // The presets tie too, and come first though the search meets them late.
     EXPECT_EQ(std::vector<Reading>(eights.best.begin(), eights.best.begin() + 6),
               (std::vector<Reading>{{wiring(U"a7"), false},
