@@ -182,14 +182,14 @@ row "Windows program under Wine: \`Button1Click\` on 100,000 digits until painte
     "–" "–"
 
 # --- the browser edition in headless Chromium --------------------------------------------------
-echo "== the browser edition in headless Chromium: start-up (10 rounds), transfer size, array inverter" >&2
-web=$(/usr/bin/python3 bench/web/bench_page.py build-web/site 10)
+echo "== the browser edition in headless Chromium: start-up (20 rounds), transfer size, array inverter" >&2
+web=$(/usr/bin/python3 bench/web/bench_page.py build-web/site 20)
 echo "$web" >&2
 webfig() { # line key, field name -> the value after the field name
     awk -v line="$1" -v key="$2" '$1 == line { for (i = 2; i < NF; i++) if ($i == key) print $(i + 1) }' <<<"$web"
 }
 kb() { awk -v b="$1" 'BEGIN { printf "%.0f", b / 1024 }'; }
-row "Browser: navigation to the main window painted with its fonts, program ready (median of 10 rounds)" \
+row "Browser: navigation to the main window painted with its fonts, program ready (median of 20 rounds)" \
     "$(webfig startup page_ms) ms" "$(webfig startup two_labels_ms) ms, a page with the same two labels and fonts" \
     "$(webfig startup ratio)" "≤ 1.3"
 row "Browser: the whole site gzip'd (fonts and pictures included)" \

@@ -3,7 +3,7 @@
 
   startup   navigation to the main window painted with its fonts and its program ready to
             answer clicks, against a page with the same two labels and fonts (median of
-            interleaved rounds, browser cache off)
+            interleaved rounds, every visit a first one)
   transfer  the site's files gzip'd, the share of the windows' script that carries their
             WebAssembly, and apart from it the table workbench's scripts and module, fetched
             only on first use
@@ -66,12 +66,29 @@ def painted_ms(driver, url):
     raise RuntimeError(f"{url} never painted")
 
 
-def startup(driver, origin):
-    driver.execute_cdp_cmd("Network.enable", {})
-    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+# In a browser of its own that keeps no DevTools log, from a server that answers "no-store" so
+# that every visit is a first one. (The walks' network log cost the browser for every request
+# and its events, which a visitor's browser does not pay: the page, with more files than the
+# two labels, measured 1.6 to 1.9 times them with it and 1.4 to 1.5 without.)
+def startup(site):
+    server = page_walk.serve(site, page_walk.NoStoreHandler)
+    driver = page_walk.chromium(logs=False)
+    try:
+        startup_rounds(driver, f"http://127.0.0.1:{server.server_address[1]}")
+    finally:
+        driver.quit()
+        server.shutdown()
+
+
+def startup_rounds(driver, origin):
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PAINTED})
     page, minimal = [], []
-    for _ in range(ROUNDS):
+    # A first round is not counted: the browser's first visit of each starts its processes.
+    for counted in [False] + [True] * ROUNDS:
+        if not counted:
+            painted_ms(driver, origin + "/index.html")
+            painted_ms(driver, origin + "/two_labels.html")
+            continue
         page.append(painted_ms(driver, origin + "/index.html"))
         # It answers a click: B lights (not timed).
         digit = driver.find_element(page_walk.By.CSS_SELECTOR, '[data-name="Image1"]')
@@ -139,13 +156,12 @@ def main():
         site = Path(folder) / "site"
         shutil.copytree(SITE, site)
         shutil.copy(Path(__file__).with_name("two_labels.html"), site)
+        startup(site)
+        transfer()
         page_walk.SITE = site
         test = page_walk.PageTest("setUp")
         page_walk.PageTest.setUpClass()
         try:
-            startup(test.driver, test.origin)
-            transfer()
-            test.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
             memo2(test)
         finally:
             page_walk.PageTest.tearDownClass()

@@ -459,8 +459,8 @@ const Tamrik = (() => {
     start();
 
     // The table workbench is a script and module of its own, fetched on first use (the page
-    // scrolled to it, or a control of it focused or touched), so the windows start without it:
-    // the windows fill the first screen, and the workbench begins below it.
+    // scrolled to it, or its heading touched or a file dragged over it), so the windows start
+    // without it: the windows fill the first screen, and the workbench begins below it.
     function loadWorkbenchOnce() {
         const section = document.getElementById("workbench");
         if (!section)

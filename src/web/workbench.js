@@ -8,6 +8,10 @@
 (() => {
     const $ = (id) => document.getElementById(id);
     const section = $("workbench");
+    // The page keeps the form in a template until now (index.html).
+    const body = $("wb-body");
+    if (body)
+        body.replaceWith(body.content);
     const form = $("wb-form");
     const input = $("wb-input");
     const output = $("wb-output");

@@ -40,21 +40,31 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder):
-    handler = functools.partial(QuietHandler, directory=str(folder))
+class NoStoreHandler(QuietHandler):
+    """Every answer is fetched again at every visit, as at a first visit."""
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+def serve(folder, handler_class=QuietHandler):
+    handler = functools.partial(handler_class, directory=str(folder))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
 
-def chromium():
+def chromium(logs=True):
+    """Headless Chromium; with logs, its network and console logs are kept for the checks."""
     options = webdriver.ChromeOptions()
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,720",
                      "--force-device-scale-factor=1", "--disable-extensions",
                      "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-default-apps", "--disable-sync"):
         options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+    if logs:
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
