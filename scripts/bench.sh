@@ -75,9 +75,10 @@ two_labels=$bin/tamrik_two_label_window
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # Start-up of several programs, one run of each in turn per round, so that a change of the
-# machine's load (these machines are shared) hits all of them alike. A first round is not
-# counted: the first start after a build reads the program and its libraries from the disk.
-# Prints, per program, its median start-up and largest peak memory in the probe's own format.
+# machine's load (these machines are shared) hits all of them alike, in an order that turns from
+# round to round. A first round is not counted: the first start after a build reads the program
+# and its libraries from the disk. Prints, per program, its median start-up and largest peak
+# memory in the probe's own format.
 #   interleaved ROUNDS NAME -- COMMAND... [NAME -- COMMAND...] (commands split at spaces)
 declare -A started=()
 interleaved() {
@@ -93,8 +94,11 @@ interleaved() {
         # shellcheck disable=SC2086
         probe --runs 1 -- ${commands[$i]} >/dev/null
     done
+    local n=${#names[@]} i k
     for ((round = 0; round < rounds; round++)); do
-        for i in "${!names[@]}"; do
+        # Each round begins with the next program, so that none is always first or last.
+        for ((k = 0; k < n; k++)); do
+            i=$(((round + k) % n))
             # shellcheck disable=SC2086 # the command is split into its words on purpose
             out=$(probe --runs 1 -- ${commands[$i]})
             ms[$i]+=" $(figure startup_ms "$out")"
