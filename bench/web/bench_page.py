@@ -69,7 +69,7 @@ def painted_ms(driver, url):
 # In a browser of its own that keeps no DevTools log, from a server that answers "no-store" so
 # that every visit is a first one. (The walks' network log cost the browser for every request
 # and its events, which a visitor's browser does not pay: the page, with more files than the
-# two labels, measured 1.6 to 1.9 times them with it and 1.4 to 1.5 without.)
+# two labels, measured 1.6 to 1.9 times them with it and 1.5 to 1.6 without.)
 def startup(site):
     server = page_walk.serve(site, page_walk.NoStoreHandler)
     driver = page_walk.chromium(logs=False)

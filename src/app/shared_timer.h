@@ -8,8 +8,9 @@
 // life (the element pickers). All running SharedTimers are driven by a single QTimer: the event
 // loop wakes and books one timer per tick however many there are. The owner's handler is called
 // directly, since a signal to it cost more than the rest of a hidden picker's tick; timeout is
-// still emitted after it, for observers (with none connected it costs a check). Otherwise used
-// like a QTimer: start, stop, isActive.
+// still emitted after it, for observers (with none connected it costs a check). A handler may
+// stop or delete other timers, but not delete its own while it runs (deleteLater may). Otherwise
+// used like a QTimer: start, stop, isActive.
 class SharedTimer : public QObject {
     Q_OBJECT
 public:
