@@ -90,11 +90,11 @@ interleaved() {
     done
     started=()
     local -A ms=() rss=()
+    local n=${#names[@]} i k
     for i in "${!names[@]}"; do
         # shellcheck disable=SC2086
         probe --runs 1 -- ${commands[$i]} >/dev/null
     done
-    local n=${#names[@]} i k
     for ((round = 0; round < rounds; round++)); do
         # Each round begins with the next program, so that none is always first or last.
         for ((k = 0; k < n; k++)); do

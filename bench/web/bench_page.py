@@ -82,13 +82,11 @@ def startup(site):
 
 def startup_rounds(driver, origin):
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PAINTED})
-    page, minimal = [], []
     # A first round is not counted: the browser's first visit of each starts its processes.
-    for counted in [False] + [True] * ROUNDS:
-        if not counted:
-            painted_ms(driver, origin + "/index.html")
-            painted_ms(driver, origin + "/two_labels.html")
-            continue
+    painted_ms(driver, origin + "/index.html")
+    painted_ms(driver, origin + "/two_labels.html")
+    page, minimal = [], []
+    for _ in range(ROUNDS):
         page.append(painted_ms(driver, origin + "/index.html"))
         # It answers a click: B lights (not timed).
         digit = driver.find_element(page_walk.By.CSS_SELECTOR, '[data-name="Image1"]')
