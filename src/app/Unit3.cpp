@@ -1,4 +1,6 @@
 #include "Unit3.h"
+// The .ui loads its pictures through preparedPicture.
+#include "prepared_pictures.h"
 #include "ui_Unit3.h"
 
 #include "Unit1.h"

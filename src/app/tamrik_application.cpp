@@ -16,6 +16,7 @@ static void loadResources() {
     Q_INIT_RESOURCE(about);
     Q_INIT_RESOURCE(digit);
     Q_INIT_RESOURCE(picker);
+    Q_INIT_RESOURCE(pixels);
     Q_INIT_RESOURCE(program_icon);
 }
 
