@@ -54,7 +54,12 @@ void Window::attach(HWND hwnd) {
         throw std::runtime_error("CreateWindowExW failed");
     hwnd_ = hwnd;
     objects()[hwnd] = this;
-    SetWindowSubclass(hwnd, route, 0, reinterpret_cast<DWORD_PTR>(this));
+    // The window procedure itself is replaced, not chained with SetWindowSubclass: comctl32
+    // keeps its chain in a window property and reads it twice for every message, and under
+    // Wine each read is a round trip to the wineserver (a fifth of the main window's start-up
+    // went on them). Whatever subclasses the window later (the tooltips) calls route below it.
+    original_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&route)));
 }
 
 LRESULT Window::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -62,7 +67,7 @@ LRESULT Window::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Window::defaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefSubclassProc(hwnd_, message, wParam, lParam);
+    return CallWindowProcW(original_, hwnd_, message, wParam, lParam);
 }
 
 LRESULT Window::reflect(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
@@ -87,14 +92,15 @@ LRESULT Window::reflect(UINT message, WPARAM wParam, LPARAM lParam, bool& handle
     }
 }
 
-LRESULT CALLBACK Window::route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                               DWORD_PTR self) {
-    auto* window = reinterpret_cast<Window*>(self);
+LRESULT CALLBACK Window::route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* window = of(hwnd);
+    if (!window)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, route, 0);
+        const WNDPROC original = window->original_;
         objects().erase(hwnd);
         window->hwnd_ = nullptr;
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        return CallWindowProcW(original, hwnd, message, wParam, lParam);
     }
     return guarded(
         [&]() -> LRESULT {

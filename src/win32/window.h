@@ -55,14 +55,14 @@ protected:
     virtual void decorate(HDC /*dc*/, const RECT& /*client*/) const {}
 
 private:
-    static LRESULT CALLBACK route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR self);
+    static LRESULT CALLBACK route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT reflect(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     // The painting and pointer messages that belong to the drawn controls.
     bool forDrawn(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     DrawnControl* drawnAt(POINT at) const;
 
     HWND hwnd_ = nullptr;
+    WNDPROC original_ = nullptr;       // the window procedure attach() replaced
     std::vector<DrawnControl*> drawn_; // top first
     DrawnControl* pressed_ = nullptr;  // pressed with the left button, until its release
 };
