@@ -56,8 +56,9 @@ void Window::attach(HWND hwnd) {
     objects()[hwnd] = this;
     // The window procedure itself is replaced, not chained with SetWindowSubclass: comctl32
     // keeps its chain in a window property and reads it twice for every message, and under
-    // Wine each read is a round trip to the wineserver (a fifth of the main window's start-up
-    // went on them). Whatever subclasses the window later (the tooltips) calls route below it.
+    // Wine each read is a round trip to the wineserver (a fifth of the main window's
+    // constructor went on them). Whatever subclasses the window later (the tooltips) calls
+    // route below it.
     original_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&route)));
 }
