@@ -26,11 +26,12 @@ int main(int argc, char** argv) {
     }
     picture = picture.convertToFormat(
         picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    // Width, height and format, then the rows without padding, all in the machine's byte order:
-    // the program that reads them is built on the same machine.
-    const std::array<std::uint32_t, 3> header = {std::uint32_t(picture.width()),
-                                                 std::uint32_t(picture.height()),
-                                                 std::uint32_t(picture.format())};
+    // Width, height, format and the device pixel ratio Qt's reader gave the file by its name
+    // (2 for "@2x"), then the rows without padding, all in the machine's byte order: the
+    // program that reads them is built on the same machine.
+    const std::array<std::uint32_t, 4> header = {
+        std::uint32_t(picture.width()), std::uint32_t(picture.height()),
+        std::uint32_t(picture.format()), std::uint32_t(qRound(picture.devicePixelRatio()))};
     QFile out(args[1]);
     bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                    out.write(reinterpret_cast<const char*>(header.data()), sizeof header) ==

@@ -18,29 +18,22 @@ QImage preparedPixels(const QString& resource) {
     if (!pixels.isValid())
         return {};
     const QByteArray data = pixels.uncompressedData();
-    std::array<std::uint32_t, 3> header{};
+    std::array<std::uint32_t, 4> header{};
     if (data.size() >= qsizetype(sizeof header))
         std::memcpy(header.data(), data.constData(), sizeof header);
-    const auto [width, height, format] = header;
+    const auto [width, height, format, ratio] = header;
     if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        width == 0 || width > 16384 || height == 0 || height > 16384 ||
+        width == 0 || width > 16384 || height == 0 || height > 16384 || ratio == 0 || ratio > 16 ||
         qsizetype(sizeof header) + qsizetype(width) * height * 4 != data.size()) {
         qWarning("the prepared pixels of %s do not add up", qPrintable(resource));
         return {};
     }
     // A copy: a compressed resource's buffer would be gone with this function.
-    return QImage(reinterpret_cast<const uchar*>(data.constData()) + sizeof header, int(width),
-                  int(height), int(width) * 4, QImage::Format(format))
-        .copy();
-}
-
-// The device pixel ratio that Qt's image reader gives a file by its name: 2 for "A@2x.png".
-qreal ratioOfName(const QString& resource) {
-    const qsizetype at = resource.lastIndexOf(QLatin1Char('@'));
-    if (at < 0 || at + 3 >= resource.size() || resource[at + 2] != QLatin1Char('x') ||
-        resource[at + 3] != QLatin1Char('.'))
-        return 1;
-    return qMax(1, resource[at + 1].digitValue());
+    QImage image = QImage(reinterpret_cast<const uchar*>(data.constData()) + sizeof header,
+                          int(width), int(height), int(width) * 4, QImage::Format(format))
+                       .copy();
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 } // namespace
@@ -49,7 +42,6 @@ QPixmap preparedPicture(const QString& resource) {
     QImage pixels = preparedPixels(resource);
     if (pixels.isNull())
         return QPixmap(resource);
-    pixels.setDevicePixelRatio(ratioOfName(resource));
     return QPixmap::fromImage(std::move(pixels));
 }
 
